@@ -1,0 +1,14 @@
+#pragma once
+// A key of the teleporter.
+class item_key {
+ public:
+  float x;  // tile column, 1..300 once placed
+  float y;  // tile row
+  bool destroyed;  // taken
+  void generate_location();
+  void draw();
+  void events();
+};
+
+constexpr int keys_pool = 10;
+extern item_key keys[keys_pool];

@@ -1,0 +1,131 @@
+#include "harness/harness.h"
+
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_image.h>
+#include <allegro5/allegro_primitives.h>
+#include <allegro5/allegro_ttf.h>
+#include <allegro5/allegro_acodec.h>
+#include <allegro5/allegro_audio.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "objects/objects_globals.h"
+#include "persist/persist_globals.h"
+#include "platform/platform.h"
+#include "platform/sound_engine.h"
+#include "player/player_globals.h"
+#include "shell/assets.h"
+#include "shell/music.h"
+#include "shell/obj_main.h"
+#include "shell/shell_globals.h"
+#include "world/world_globals.h"
+
+namespace harness {
+
+record seen;
+std::deque<int> box_answers;
+std::deque<int> window_events;
+std::time_t clock_now = 1000000;
+ALLEGRO_BITMAP* screen;
+
+namespace {
+ALLEGRO_KEYBOARD_STATE held;
+
+void set_state(ALLEGRO_KEYBOARD_STATE* st, std::initializer_list<int> keys) {
+  keyboard_state_clear(st);
+  for (int k : keys) keyboard_state_set(st, k, true);
+}
+
+platform_hooks scripted() {
+  platform_hooks h;
+  h.rest = [](double s) { seen.rested += s; };
+  h.flip = [] { seen.flips++; };
+  h.poll_event = [](ALLEGRO_EVENT_QUEUE*, int* type) {
+    if (window_events.empty()) return false;
+    *type = window_events.front();
+    window_events.pop_front();
+    return true;
+  };
+  h.read_keyboard = [](ALLEGRO_KEYBOARD_STATE* st) { *st = held; };
+  h.message_box = [](const char* title, const char*, const char*, int) {
+    seen.boxes.emplace_back(title);
+    if (box_answers.empty()) return 0;
+    int a = box_answers.front();
+    box_answers.pop_front();
+    return a;
+  };
+  h.clock = [] { return clock_now; };
+  h.relaunch = [] { seen.relaunches++; };
+  return h;
+}
+}  // namespace
+
+void init() {
+  if (chdir(KELDRUM_GAME_DIR) != 0) std::abort();
+  if (!al_init()) std::abort();
+  al_init_primitives_addon();
+  al_init_font_addon();
+  al_init_ttf_addon();
+  al_init_image_addon();
+  al_init_acodec_addon();
+  al_install_keyboard();
+  al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+  if (!load_assets()) {
+    std::fprintf(stderr, "harness: the game's assets are missing in %s\n", KELDRUM_GAME_DIR);
+    std::abort();
+  }
+  screen = al_create_bitmap(480, 270);
+  al_set_target_bitmap(screen);
+  engine = sound_engine::create();  // no audio installed: silent, but it reports
+  engine->on_play = [](const char* f) { seen.sounds.emplace_back(f); };
+  platform = scripted();
+}
+
+void reset() {
+  reset_shell_globals();
+  reset_world_globals();
+  reset_player_globals();
+  reset_objects_globals();
+  reset_persist_globals();
+  music_track = nullptr;
+  music_speed = 0;
+  seen = record{};
+  box_answers.clear();
+  window_events.clear();
+  keyboard_state_clear(&held);
+  al_set_target_bitmap(screen);
+  al_clear_to_color(al_map_rgb(0, 0, 0));
+}
+
+void start_game() {
+  reset();
+  app.start_values();
+  app.generate__floor();
+}
+
+void hold(std::initializer_list<int> keys) { set_state(&held, keys); }
+
+void set_keys(std::initializer_list<int> keys) { set_state(&kbstate, keys); }
+
+void frame() {
+  app.drawScene();
+  app.MainLoop();
+}
+
+void frames(int n) {
+  for (int i = 0; i < n; i++) frame();
+}
+
+rgb pixel(int x, int y) {
+  unsigned char r, g, b;
+  al_unmap_rgb(al_get_pixel(screen, x, y), &r, &g, &b);
+  return {r, g, b};
+}
+
+void save_screen(const char* file) { al_save_bitmap(file, screen); }
+
+}  // namespace harness
+

@@ -1,0 +1,62 @@
+#pragma once
+// Drives whole frames of the real game loop without a window: the pictures
+// are memory bitmaps, the screen is a 480 x 270 memory bitmap, the keyboard
+// is scripted frame by frame, nothing sleeps and every message box is answered
+// from a queue.
+#include <allegro5/allegro.h>
+
+#include <ctime>
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// What the platform seams saw since the last reset.
+struct record {
+  std::vector<std::string> boxes;   // titles of the message boxes shown
+  std::vector<std::string> sounds;  // effect files started
+  int flips = 0;
+  double rested = 0;  // seconds the game asked to sleep
+  int relaunches = 0;
+};
+
+extern record seen;
+extern std::deque<int> box_answers;  // answers for the next boxes; 0 (No) when empty
+extern std::deque<int> window_events;  // event types the next polls take
+extern std::time_t clock_now;          // what the clock says
+extern ALLEGRO_BITMAP* screen;         // the memory bitmap every frame draws on
+
+// Once per test program: Allegro without a display, the assets from the
+// game's folder, the screen bitmap and the scripted seams.
+void init();
+
+// Every global back to its program-start value, the records cleared, the
+// keyboard released, the music voice free. Does not run the start-up.
+void reset();
+
+// The start values of the start-up (the high-score script included) and the
+// first floor, as `run` makes them before its first frame.
+void start_game();
+
+// The keys held from now on: the tail's keyboard read of each later frame
+// returns them.
+void hold(std::initializer_list<int> keys);
+// Sets this frame's snapshot directly (for calling one handler by itself).
+void set_keys(std::initializer_list<int> keys);
+
+// One frame: the drawing pass then the logic pass with its tail.
+void frame();
+void frames(int n);
+
+// Pixel of the screen as 8-bit red, green, blue.
+struct rgb {
+  int r, g, b;
+};
+rgb pixel(int x, int y);
+
+// Writes the screen to a PNG (for a person to look at).
+void save_screen(const char* file);
+
+}  // namespace harness
