@@ -70,6 +70,9 @@ void init() {
   al_init_font_addon();
   al_init_ttf_addon();
   al_init_image_addon();
+  // The audio addon must be installed for samples to load; without a sound
+  // device it still is, and the game stays silent.
+  al_install_audio();
   al_init_acodec_addon();
   al_install_keyboard();
   al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);

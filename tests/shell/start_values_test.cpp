@@ -47,6 +47,11 @@ TEST(StartValues, FirstFrameSeesTheStartUpState) {
   EXPECT_FLOAT_EQ(camera.y, 2296.0f);
   EXPECT_EQ(inventory.posy, 48);
   EXPECT_EQ(inventory.current_item, 4);
+}
+
+TEST(StartValues, CarvingStartsUnderThePlayer) {
+  harness::reset();
+  app.start_values();
   EXPECT_EQ(coordinate.x, 150);
   EXPECT_EQ(coordinate.y, 150);
 }
