@@ -1,0 +1,17 @@
+#include "objects/obj_item_1.h"
+
+#include "objects/treasure_sack.h"
+#include "world/find_free_tile.h"
+
+obj_item_1 item1;
+
+void obj_item_1::generate_location() {
+  int seed = free_tile_seed();
+  off = 0;
+  timer = 0;
+  find_free_tile(seed, x, y, tile_units::pixels);
+}
+
+void obj_item_1::draw() { sack_draw(x, y, off, timer, itemtext, sack_first); }
+
+void obj_item_1::events() { sack_events(x, y, off, timer, sack_first); }
