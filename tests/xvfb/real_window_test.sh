@@ -33,7 +33,7 @@ copy_game() {  # a fresh working directory holding the executable and every asse
 wait_window() {  # name, tries of 0.1 s -> window id on stdout
   local id=""
   for _ in $(seq "$2"); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
     [[ -n "$id" ]] && { echo "$id"; return 0; }
     sleep 0.1
   done
@@ -52,9 +52,9 @@ answer_yes() {  # in a yes/no box "No" has the focus: Tab, then Return
   box=$(wait_window "Are you sure?" 100) || { echo "FAIL: no quit question"; return 1; }
   xdotool windowfocus --sync "$box" 2>/dev/null || true
   sleep 0.2
-  xdotool key --window "$box" Tab
+  xdotool key Tab
   sleep 0.1
-  xdotool key --window "$box" Return
+  xdotool key Return
 }
 
 not_black() {  # png -> success when some pixel is not black
@@ -74,7 +74,15 @@ start_quit() {  # one cycle; $1 = take screenshots
     import -window root "$art/splash.png"
     not_black "$art/splash.png" || { echo "FAIL: splash is all black"; kill $pid; return 1; }
   fi
-  press "$win" Escape
+  # Keys pressed before the set-up has installed the keyboard are lost, so
+  # press again until the question shows.
+  local box=""
+  for _ in 1 2 3 4 5; do
+    sleep 0.5
+    press "$win" Escape
+    box=$(wait_window "Are you sure?" 20) && break
+  done
+  [[ -n "$box" ]] || { echo "FAIL: no quit question"; kill $pid; return 1; }
   answer_yes || { kill $pid; return 1; }
   local rc=0
   wait $pid || rc=$?
@@ -95,7 +103,7 @@ copy_game
 rm "$work/game/sword.png"
 rc=0
 (cd "$work/game" && timeout 30 ./keldrum) || rc=$?
-if [[ $rc -eq 1 ]] && ! xdotool search --name keldrum >/dev/null 2>&1; then
+if [[ $rc -eq 1 ]] && ! xdotool search --onlyvisible --name keldrum >/dev/null 2>&1; then
   echo "ok - a missing picture ends with exit code 1 and no window"
 else
   echo "FAIL: a missing picture gave exit code $rc"; fails=$((fails + 1))
