@@ -1,0 +1,113 @@
+#include <allegro5/allegro.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "objects/obj_enemy_slime.h"
+#include "player/obj_boomerang.h"
+#include "player/obj_player.h"
+#include "shell/obj_main.h"
+#include "shell/shell_globals.h"
+#include "world/boxes_overlap.h"
+#include "world/in_view.h"
+#include "world/obj_camera.h"
+#include "world/push_out.h"
+#include "world/world_globals.h"
+
+namespace {
+
+constexpr int tile = 16;
+constexpr float brang_size = 12;  // the boomerang's box
+
+// Cells of the tile sheet's top row.
+enum cell : int { cell_ground, cell_wall_side, cell_wall_face, cell_wall_cap };
+
+// A neighbour outside the grid counts as rock.
+bool ground(int x, int y) {
+  return x >= 0 && y >= 0 && x < map_size && y < map_size && keldrum[x][y] == tile_walkable;
+}
+
+void draw_cell(ALLEGRO_BITMAP* sheet, cell c, float sx, float sy) {
+  al_draw_bitmap_region(sheet, tile * c, 0, tile, tile, sx, sy, 0);
+}
+
+void walls(int x, int y) {
+  const float sx = static_cast<float>(tile * x), sy = static_cast<float>(tile * y);
+  // The boomerang's flight ends at a wall; it is not pushed.
+  if (brang.x + brang_size > sx && sx + tile > brang.x && brang.y + brang_size > sy &&
+      sy + tile > brang.y) {
+    brang.off = true;
+    brang.timer = 0;
+  }
+  if (boxes_overlap(player.x, player.y, sx, sy)) push_out_wall(player.x, player.y, sx, sy);
+  // Every slime of the pool, active on this floor or not, alive or dead.
+  for (auto& s : slimes)
+    if (boxes_overlap(s.x, s.y, sx, sy)) push_out(s.x, s.y, sx, sy);
+}
+
+// The wall pieces of a rock tile, chosen by its walkable neighbours. Pieces
+// drawn above or below land on the neighbours' places: the row above is
+// already drawn and gets drawn over, the row below will draw over them.
+void draw_tile(ALLEGRO_BITMAP* sheet, int x, int y) {
+  const float sx = tile * x - camera.x, sy = tile * y - camera.y;
+  if (keldrum[x][y] == tile_walkable) {
+    draw_cell(sheet, cell_ground, sx, sy);
+    return;
+  }
+  const bool above = ground(x, y - 1), below = ground(x, y + 1);
+  if (ground(x - 1, y)) draw_cell(sheet, cell_wall_side, sx, sy);
+  if (ground(x + 1, y)) draw_cell(sheet, cell_wall_side, sx, sy);
+  if (ground(x - 1, y - 1)) {
+    draw_cell(sheet, cell_wall_side, sx, sy);
+    if (!below) draw_cell(sheet, cell_wall_face, sx, sy + tile);
+  }
+  if (ground(x + 1, y - 1)) {
+    draw_cell(sheet, cell_wall_side, sx, sy);
+    if (!below) draw_cell(sheet, cell_wall_face, sx, sy + tile);
+  }
+  if (ground(x + 1, y + 1)) {
+    draw_cell(sheet, cell_wall_side, sx, sy);
+    if (!above) draw_cell(sheet, cell_wall_side, sx, sy - tile);
+  }
+  if (ground(x - 1, y + 1)) {
+    draw_cell(sheet, cell_wall_side, sx, sy);
+    if (!above) draw_cell(sheet, cell_wall_side, sx, sy - tile);
+  }
+  if (above) {
+    draw_cell(sheet, cell_wall_side, sx, sy);
+    if (!below) draw_cell(sheet, cell_wall_face, sx, sy + tile);
+  }
+  if (below) {
+    draw_cell(sheet, cell_wall_face, sx, sy);
+    if (above)
+      draw_cell(sheet, cell_wall_cap, sx, sy);
+    else
+      draw_cell(sheet, cell_wall_side, sx, sy - tile);
+  }
+}
+
+// First and last index of the window 0..300 whose tiles may pass the view
+// test along one axis; one tile of slack each way, the test itself decides.
+void view_span(float cam, float extent, int& first, int& last) {
+  first = std::max(0, static_cast<int>(std::floor((cam - 32) / tile)) - 1);
+  last = std::min(map_window, static_cast<int>(std::floor((cam + extent + 32) / tile)) + 1);
+}
+
+}  // namespace
+
+void obj_main::draw_map_and_collide(ALLEGRO_BITMAP* bitmap) {
+  if (paused) return;
+  // Only tiles in view act and are drawn; walking just those, row by row and
+  // column by column as the whole window would be, gives the same result.
+  int x0, x1, y0, y1;
+  view_span(camera.x, 480, x0, x1);
+  view_span(camera.y, 270, y0, y1);
+  al_hold_bitmap_drawing(true);
+  for (int y = y0; y <= y1; y++)
+    for (int x = x0; x <= x1; x++) {
+      if (!in_view(static_cast<float>(tile * x), static_cast<float>(tile * y))) continue;
+      if (keldrum[x][y] == tile_solid) walls(x, y);
+      draw_tile(bitmap, x, y);
+    }
+  al_hold_bitmap_drawing(false);
+}
