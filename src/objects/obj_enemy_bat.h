@@ -2,9 +2,9 @@
 // A bat: chases the player within range, flies over walls.
 class obj_enemy_bat {
  public:
-  float x;  // world pixel of the body's left edge
-  float y;  // world pixel of its top edge
-  int dx, dy;  // not used
+  float x;            // world pixel of the body's left edge
+  float y;            // world pixel of its top edge
+  int dx, dy;         // not used
   bool destroyed;     // dead: the death animation runs or has ended
   int change_frame;   // towards the next death step
   int frame;          // death animation column 0..4

@@ -2,10 +2,10 @@
 // A mage: stands still and shoots a homing fireball.
 class obj_enemy_mage {
  public:
-  float x;  // world pixel of the body's left edge
-  float y;  // world pixel of its top edge
-  float fbx;  // fireball's left edge, world pixels
-  float fby;  // fireball's top edge
+  float x;     // world pixel of the body's left edge
+  float y;     // world pixel of its top edge
+  float fbx;   // fireball's left edge, world pixels
+  float fby;   // fireball's top edge
   int dx, dy;  // not used
   bool destroyed;
   int change_frame;

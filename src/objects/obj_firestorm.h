@@ -8,6 +8,7 @@ class obj_firestorm {
   int change_frame;
 
   void init(float x2, float y2);
+  void randomize_x();  // a new column 0..463 from the game's generator
   void draw();
   void events();
 };
