@@ -111,6 +111,11 @@ void start_game() {
 
 void hold(std::initializer_list<int> keys) { set_state(&held, keys); }
 
+void hold(const std::vector<int>& keys) {
+  keyboard_state_clear(&held);
+  for (int k : keys) keyboard_state_set(&held, k, true);
+}
+
 void set_keys(std::initializer_list<int> keys) { set_state(&kbstate, keys); }
 
 void frame() {

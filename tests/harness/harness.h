@@ -43,6 +43,7 @@ void start_game();
 // The keys held from now on: the tail's keyboard read of each later frame
 // returns them.
 void hold(std::initializer_list<int> keys);
+void hold(const std::vector<int>& keys);
 // Sets this frame's snapshot directly (for calling one handler by itself).
 void set_keys(std::initializer_list<int> keys);
 

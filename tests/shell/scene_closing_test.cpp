@@ -207,12 +207,13 @@ TEST(FinalScene, CaptionsChangeEveryTwoHundredFramesAndTheLastStays) {
 }
 
 TEST(FinalScene, EndsOnceTheCounterStandsAt1800) {
-  scene_test::fresh();
+  harness::start_game();  // floor 10 needs its eyes placed, with their hit points
   scene = scene_final;
   harness::frames(1800);
   EXPECT_EQ(scene, scene_final);
   EXPECT_EQ(scene8_frame, 1800);
   _floor = 10;
+  player.health = 1000;  // the fire rain may strike in that first frame
   harness::frame();
   EXPECT_EQ(scene, scene_game);
   EXPECT_EQ(music_track, keldrum_theme3);  // floor 10 begins with its own music
