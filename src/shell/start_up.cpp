@@ -21,6 +21,7 @@
 #include "shell/assets.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
+#include "world/map_cache.h"
 #include "world/obj_camera.h"
 #include "world/world_globals.h"
 
@@ -106,6 +107,7 @@ int obj_main::allegro_init() {
 }
 
 void obj_main::destroy() {
+  map_cache.release();  // its chunks are bitmaps of the display
   if (display) {
     al_destroy_display(display);
     display = nullptr;

@@ -10,6 +10,7 @@
 #include "shell/shell_globals.h"
 #include "world/boxes_overlap.h"
 #include "world/in_view.h"
+#include "world/map_cache.h"
 #include "world/obj_camera.h"
 #include "world/push_out.h"
 #include "world/world_globals.h"
@@ -45,11 +46,12 @@ void walls(int x, int y) {
     if (boxes_overlap(s.x, s.y, sx, sy)) push_out(s.x, s.y, sx, sy);
 }
 
+}  // namespace
+
 // The wall pieces of a rock tile, chosen by its walkable neighbours. Pieces
 // drawn above or below land on the neighbours' places: the row above is
 // already drawn and gets drawn over, the row below will draw over them.
-void draw_tile(ALLEGRO_BITMAP* sheet, int x, int y) {
-  const float sx = tile * x - camera.x, sy = tile * y - camera.y;
+void draw_map_tile(ALLEGRO_BITMAP* sheet, int x, int y, float sx, float sy) {
   if (keldrum[x][y] == tile_walkable) {
     draw_cell(sheet, cell_ground, sx, sy);
     return;
@@ -86,6 +88,8 @@ void draw_tile(ALLEGRO_BITMAP* sheet, int x, int y) {
   }
 }
 
+namespace {
+
 // First and last index of the window 0..300 whose tiles may pass the view
 // test along one axis; one tile of slack each way, the test itself decides.
 void view_span(float cam, float extent, int& first, int& last) {
@@ -102,12 +106,24 @@ void obj_main::draw_map_and_collide(ALLEGRO_BITMAP* bitmap) {
   int x0, x1, y0, y1;
   view_span(camera.x, 480, x0, x1);
   view_span(camera.y, 270, y0, y1);
+  for (int y = y0; y <= y1; y++)
+    for (int x = x0; x <= x1; x++)
+      if (keldrum[x][y] == tile_solid &&
+          in_view(static_cast<float>(tile * x), static_cast<float>(tile * y)))
+        walls(x, y);
+
+  // The chunks line up with the screen's pixels only at whole-pixel camera
+  // positions (the camera moves in steps of 2); any other is drawn by cells.
+  const int cx = static_cast<int>(camera.x), cy = static_cast<int>(camera.y);
+  if (map_cache.enabled && camera.x == static_cast<float>(cx) &&
+      camera.y == static_cast<float>(cy)) {
+    map_cache.draw(bitmap, cx, cy);
+    return;
+  }
   al_hold_bitmap_drawing(true);
   for (int y = y0; y <= y1; y++)
-    for (int x = x0; x <= x1; x++) {
-      if (!in_view(static_cast<float>(tile * x), static_cast<float>(tile * y))) continue;
-      if (keldrum[x][y] == tile_solid) walls(x, y);
-      draw_tile(bitmap, x, y);
-    }
+    for (int x = x0; x <= x1; x++)
+      if (in_view(static_cast<float>(tile * x), static_cast<float>(tile * y)))
+        draw_map_tile(bitmap, x, y, tile * x - camera.x, tile * y - camera.y);
   al_hold_bitmap_drawing(false);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "world/map_cache.h"
 #include "world/obj_camera.h"
 
 unsigned char keldrum[map_size][map_size];
@@ -11,6 +12,7 @@ point coordinate;
 bool placement_failed;
 
 void clear_map_window() {
+  map_cache.release();  // a new floor: its picture is drawn anew when seen
   for (int x = 0; x <= map_window; x++)
     for (int y = 0; y <= map_window; y++) {
       keldrum[x][y] = tile_solid;
@@ -19,6 +21,7 @@ void clear_map_window() {
 }
 
 void reset_world_globals() {
+  map_cache.release();
   std::memset(keldrum, tile_solid, sizeof keldrum);
   std::memset(itempos, 0, sizeof itempos);
   std::memset(gen_code, 0, sizeof gen_code);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks and prints their figures: the frame on a
+# memory bitmap and on a 480 x 270 display under Xvfb, the floor generation
+# over 1,000 seeds, the start-up to the first frame and the peak memory.
+# Starts its own Xvfb when no DISPLAY is set. Speed never fails anything.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$here/build}"
+cmake -S "$here" -B "$build" >/dev/null
+cmake --build "$build" -j8 --target keldrum_bench keldrum_bench_display >/dev/null
+
+xvfb_pid=""
+cleanup() { if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; }
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  for n in $(seq 90 120); do
+    if [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+      xvfb_pid=$!
+      export DISPLAY=":$n"
+      sleep 1
+      break
+    fi
+  done
+fi
+
+# The game's console diagnostics ("-- ...") are left out of the figures.
+figures() { grep -v '^--' | grep -v 'built as DEBUG' || true; }
+echo "== memory bitmap: frames and floor generation"
+"$build/bench/keldrum_bench" "$@" 2>&1 | figures
+echo "== display ${DISPLAY:-none}: start-up and frames"
+ALSOFT_DRIVERS=null "$build/bench/keldrum_bench_display" "$@" 2>&1 | figures

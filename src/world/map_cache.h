@@ -1,0 +1,47 @@
+#pragma once
+// The drawn map of the floor, kept in large bitmaps so a frame blits a few
+// chunks instead of hundreds of 16 x 16 cells. The map never changes within
+// a floor; each chunk still keeps the tiles it was drawn from and is drawn
+// again when they differ, so a changed map can never show a stale picture.
+#include <allegro5/allegro.h>
+
+class obj_map_cache {
+ public:
+  static constexpr int chunk_px = 256;    // a chunk's side in pixels
+  static constexpr int chunk_tiles = 16;  // ... and in tiles
+  static constexpr int first_chunk = -1;  // row -1 holds the pieces drawn above row 0
+  static constexpr int chunks = 21;       // chunk indices -1..19 cover the window 0..300
+  static constexpr int live_max = 48;     // bitmaps kept at once (256 KB each)
+  // The tiles a chunk's picture depends on: its columns and one either side,
+  // its rows and two either side (pieces land one row up or down, and each
+  // looks one row further).
+  static constexpr int key_w = chunk_tiles + 2, key_h = chunk_tiles + 4;
+
+  struct chunk {
+    ALLEGRO_BITMAP* bitmap;  // null: not drawn, or nothing to draw
+    bool built;
+    unsigned long last_used;
+    unsigned char key[key_w][key_h];
+  };
+
+  bool enabled = true;  // off: the map is drawn cell by cell, as the cache must look
+  ALLEGRO_BITMAP* sheet = nullptr;  // the tile sheet the chunks were drawn from
+  chunk grid[chunks][chunks];
+  unsigned long frame = 0;
+  int live = 0;
+
+  // Draws the view whose top-left world pixel is (cam_x, cam_y), integers.
+  void draw(ALLEGRO_BITMAP* tiles, int cam_x, int cam_y);
+  // Every chunk bitmap destroyed: at the floor change, a cleared map, shutdown.
+  void release();
+
+ private:
+  void build(chunk& c, int i, int j);
+  void evict_one();
+};
+
+extern obj_map_cache map_cache;
+
+// The pieces of one tile at screen (or chunk) position (sx, sy), chosen by
+// its walkable neighbours; shared by the cache and the cell-by-cell drawing.
+void draw_map_tile(ALLEGRO_BITMAP* sheet, int x, int y, float sx, float sy);
