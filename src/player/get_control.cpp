@@ -6,6 +6,7 @@
 #include "player/equipment_tables.h"
 #include "player/obj_inventory.h"
 #include "player/obj_player.h"
+#include "shell/clamped_add.h"
 #include "shell/key_latch.h"
 #include "shell/play_sound.h"
 #include "shell/shell_globals.h"
@@ -64,7 +65,7 @@ void obj_player::getControl() {
     if (a->health_effect != 0) {
       timer++;
       if (timer > armor_period) {
-        health += a->health_effect;  // no cap at maxhealth
+        add_clamped(health, a->health_effect);  // no cap at maxhealth
         timer = 0;
       }
     }
@@ -78,12 +79,12 @@ void obj_player::getControl() {
     level_up = true;
     paused = true;
     enter_down = true;  // an ENTER held now must be pressed again to choose
-    maxhealth += 2;
-    maxmana += 1;
-    strength += 1;
-    intelligence += 1;
+    add_clamped(maxhealth, 2);
+    add_clamped(maxmana, 1);
+    add_clamped(strength, 1);
+    add_clamped(intelligence, 1);
     experience = 0;  // whatever lay above the threshold is lost
-    level += 1;
+    add_clamped(level, 1);
   }
 
   // 6. Derived values.

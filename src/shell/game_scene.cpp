@@ -27,6 +27,7 @@
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/floor_row.h"
+#include "shell/clamped_add.h"
 #include "shell/key_latch.h"
 #include "shell/music.h"
 #include "shell/obj_main.h"
@@ -186,13 +187,14 @@ void draw_paused() {
 void apply_level_choice() {
   if (pos < 0 || pos > 2) return;  // the shared cursor only ever holds 0..2 here
   const level_choice& c = level_choices[pos];
-  player.strength += c.strength;
-  player.intelligence += c.intelligence;
-  player.maxhealth += c.maxhealth;
-  player.maxmana += c.maxmana;
+  add_clamped(player.strength, c.strength);
+  add_clamped(player.intelligence, c.intelligence);
+  add_clamped(player.maxhealth, c.maxhealth);
+  add_clamped(player.maxmana, c.maxmana);
   if (c.refill_health) player.health = player.maxhealth;
   if (c.refill_mana) player.mana = player.maxmana;
-  player.score += static_cast<unsigned>(player.level * 1000);  // the level already raised
+  // The level already raised; unsigned, so a hand-edited level cannot overflow.
+  player.score += static_cast<unsigned>(player.level) * 1000u;
 }
 
 constexpr int time_bonus_max = 18000;  // the floor bonus is 18000 minus the count
