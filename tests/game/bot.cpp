@@ -20,12 +20,11 @@ namespace bot {
 namespace {
 
 std::vector<tile> route;
-tile route_goal{-1, -1};
-int frames_on_route = 0;
 int swing_phase = 0;
 float last_x = -1, last_y = -1;
-int stuck = 0;     // frames without moving
-int detour = 0;    // frames left of a sidestep out of a deadlock
+int stalls = 0;  // half-second windows without progress
+long ticks = 0;
+int detour = 0;  // frames left of a sidestep out of a deadlock
 int detour_key = 0;
 unsigned detour_count = 0;
 
@@ -62,9 +61,23 @@ int strike_facing(float x, float y, float w) {
   return -1;
 }
 
-// A living active monster that a stroke can reach now: the facing to strike.
+// Whether the W x W box at (x, y) touches the hero (the box grown by 2 px on
+// every side): a swing while touching hits it, whatever the facing.
+bool touching(float x, float y, float w) {
+  return x - 2 < player.x + 16 && player.x < x + w + 2 && y - 2 < player.y + 16 &&
+         player.y < y + w + 2;
+}
+
+// A living active monster that a stroke can reach now: the facing to strike,
+// or 4 when it touches the hero (any facing will do).
 int monster_in_reach() {
   int f = -1;
+  for (int i = 0; i <= amounts[2] && i < slimes_pool && f < 0; i++)
+    if (!slimes[i].destroyed && touching(slimes[i].x, slimes[i].y, 16)) f = 4;
+  for (int i = 0; i <= amounts[3] && i < bats_pool && f < 0; i++)
+    if (!bats[i].destroyed && touching(bats[i].x, bats[i].y, 16)) f = 4;
+  for (int i = 0; i < eyes_pool && f < 0 && _floor == 10; i++)
+    if (!eyes[i].destroyed && touching(eyes[i].x, eyes[i].y, 48)) f = 4;
   for (int i = 0; i <= amounts[2] && i < slimes_pool && f < 0; i++)
     if (!slimes[i].destroyed) f = strike_facing(slimes[i].x, slimes[i].y, 16);
   for (int i = 0; i <= amounts[3] && i < bats_pool && f < 0; i++)
@@ -112,25 +125,35 @@ int facing_key(float dx, float dy) {
 
 int facing_of(int key) {
   switch (key) {
-    case ALLEGRO_KEY_RIGHT: return facing_right;
-    case ALLEGRO_KEY_LEFT: return facing_left;
-    case ALLEGRO_KEY_UP: return facing_up;
-    default: return facing_down;
+    case ALLEGRO_KEY_RIGHT:
+      return facing_right;
+    case ALLEGRO_KEY_LEFT:
+      return facing_left;
+    case ALLEGRO_KEY_UP:
+      return facing_up;
+    default:
+      return facing_down;
   }
 }
 
 int key_of(int facing) {
   switch (facing) {
-    case facing_right: return ALLEGRO_KEY_RIGHT;
-    case facing_left: return ALLEGRO_KEY_LEFT;
-    case facing_up: return ALLEGRO_KEY_UP;
-    default: return ALLEGRO_KEY_DOWN;
+    case facing_right:
+      return ALLEGRO_KEY_RIGHT;
+    case facing_left:
+      return ALLEGRO_KEY_LEFT;
+    case facing_up:
+      return ALLEGRO_KEY_UP;
+    default:
+      return ALLEGRO_KEY_DOWN;
   }
 }
 
 // Turn towards the thing (one frame of the arrow) and swing at it: SPACE is
 // pressed on alternate frames so each press is a new one.
-void attack_towards(float dx, float dy, std::vector<int>& keys) { attack_facing(facing_of(facing_key(dx, dy)), keys); }
+void attack_towards(float dx, float dy, std::vector<int>& keys) {
+  attack_facing(facing_of(facing_key(dx, dy)), keys);
+}
 
 void attack_facing(int facing, std::vector<int>& keys) {
   int k = key_of(facing);
@@ -143,8 +166,12 @@ void attack_facing(int facing, std::vector<int>& keys) {
 
 }  // namespace
 
-std::vector<tile> path(tile from, tile to) {
+std::vector<tile> path(tile from, tile to, bool through_rock) {
   static int came[map_window + 1][map_window + 1];
+  auto inside = [](tile t) {
+    return t.x >= 1 && t.y >= 1 && t.x <= map_window && t.y <= map_window;
+  };
+  if (!inside(from) || !inside(to)) return {};
   for (auto& col : came)
     for (int& c : col) c = -1;
   std::deque<tile> open{from};
@@ -156,13 +183,34 @@ std::vector<tile> path(tile from, tile to) {
     if (t.x == to.x && t.y == to.y) break;
     for (int d = 0; d < 4; d++) {
       tile n{t.x + dx[d], t.y + dy[d]};
-      if (!walkable(n.x, n.y) || came[n.x][n.y] != -1) continue;
+      if (n.x < 1 || n.y < 1 || n.x > map_window || n.y > map_window) continue;
+      if ((!through_rock && !walkable(n.x, n.y)) || came[n.x][n.y] != -1) continue;
       came[n.x][n.y] = t.x * 1000 + t.y;
       open.push_back(n);
     }
   }
   std::vector<tile> out;
-  if (!walkable(to.x, to.y) || came[to.x][to.y] == -1) return out;
+  if (came[to.x][to.y] == -1 || (!through_rock && !walkable(to.x, to.y))) {
+    // Unreachable (a guardian eye hovers over rock): go to the reachable
+    // tile nearest to it instead, where it will come to the hero.
+    tile best{-1, -1};
+    int bd = 1 << 30;
+    for (int x = 1; x <= map_window; x++)
+      for (int y = 1; y <= map_window; y++) {
+        if (came[x][y] == -1) continue;
+        int d = std::abs(x - to.x) + std::abs(y - to.y);
+        if (d < bd) {
+          bd = d;
+          best = {x, y};
+        }
+      }
+    if (best.x < 0 || (best.x == to.x && best.y == to.y)) return out;
+    // Shut in a pocket of rock (a guardian eye can shove the hero through a
+    // wall, whose pushes only hold on the 2-pixel grid): walk through the rock,
+    // which does not push a box that is deep inside it.
+    if (best.x == from.x && best.y == from.y && !through_rock) return path(from, to, true);
+    to = best;
+  }
   for (tile t = to;;) {
     out.insert(out.begin(), t);
     if (t.x == from.x && t.y == from.y) break;
@@ -177,9 +225,8 @@ tile player_tile() {
 }
 
 void reset() {
-  stuck = detour = 0;
+  stalls = detour = 0;
   route.clear();
-  route_goal = {-1, -1};
 }
 
 bool step_towards(tile goal, std::vector<int>& keys) {
@@ -189,28 +236,37 @@ bool step_towards(tile goal, std::vector<int>& keys) {
     return false;
 
   int strike = monster_in_reach();
+  if (strike == 4) {
+    if (++swing_phase % 2) keys.push_back(ALLEGRO_KEY_SPACE);
+    return true;
+  }
   if (strike >= 0) {
     attack_facing(strike, keys);
     return true;
   }
-  if (player.x == last_x && player.y == last_y) {
-    stuck++;
-  } else {
-    stuck = 0;
+  // Progress is judged over half-second windows: a hero shoved back and
+  // forth by a monster changes position every frame without getting on.
+  if (++ticks % 30 == 0) {
+    if (std::fabs(player.x - last_x) + std::fabs(player.y - last_y) < 6)
+      stalls++;
+    else
+      stalls = 0;
     last_x = player.x;
     last_y = player.y;
   }
   float mx, my;
   // A monster pinned against a diagonal corner of the hero blocks the way
   // without standing in any sword strip: a swing while touching hits it.
-  if (stuck > 20 && monster_near(&mx, &my, 26)) {
+  if (stalls >= 1 && stalls < 3 && monster_near(&mx, &my, 28)) {
     if (++swing_phase % 2) keys.push_back(ALLEGRO_KEY_SPACE);
     return true;
   }
-  if (stuck > 40 && detour == 0) {
-    static const int sides[] = {ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_DOWN};
+  if (stalls >= 3 && detour == 0) {
+    static const int sides[] = {ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP, ALLEGRO_KEY_RIGHT,
+                                ALLEGRO_KEY_DOWN};
     detour_key = sides[detour_count++ % 4];
-    detour = 12;
+    detour = 16;
+    stalls = 0;
     route.clear();
   }
   if (detour > 0) {
@@ -220,21 +276,17 @@ bool step_towards(tile goal, std::vector<int>& keys) {
   }
   if (player.attack) return true;  // walking waits for the swing to end
 
-  if (route_goal.x != goal.x || route_goal.y != goal.y || route.empty() || ++frames_on_route > 600) {
-    route = path(here, goal);
-    route_goal = goal;
-    frames_on_route = 0;
-    if (route.empty()) return true;
+  // The route is searched afresh every frame from the tile under the hero's
+  // centre, so pushes and sidesteps never leave it following a stale one.
+  route = path(here, goal);
+  if (route.size() < 2) {
+    // On the goal's tile: square up on it.
+    route = {here, here};
   }
-  // Drop the steps already behind the player.
-  while (route.size() > 1 && route[0].x == here.x && route[0].y == here.y &&
-         player.x == here.x * 16 && player.y == here.y * 16)
-    route.erase(route.begin());
-
-  tile next = route[0];
+  tile next = route[1];
   const float tx = next.x * 16.0f, ty = next.y * 16.0f;
   bool exploding;
-  if ((next.x != here.x || next.y != here.y) && obstacle_on(next, &exploding)) {
+  if (obstacle_on(next, &exploding)) {
     // Face what blocks and break it or set it off; a bomb going off is
     // waited out. Pushes may leave the hero 2 px off the grid: the stroke
     // still reaches.
@@ -244,13 +296,17 @@ bool step_towards(tile goal, std::vector<int>& keys) {
   const float gx = next.x * 16.0f, gy = next.y * 16.0f;
   // Move on one axis at a time, the one across the corridor first, so the
   // box never clips a corner.
-  const bool along_x = next.y == here.y;
+  const bool along_x = next.y == here.y && next.x != here.x;
   if (along_x) {
-    if (player.y != gy) keys.push_back(player.y < gy ? ALLEGRO_KEY_DOWN : ALLEGRO_KEY_UP);
-    else if (player.x != gx) keys.push_back(player.x < gx ? ALLEGRO_KEY_RIGHT : ALLEGRO_KEY_LEFT);
+    if (player.y != gy)
+      keys.push_back(player.y < gy ? ALLEGRO_KEY_DOWN : ALLEGRO_KEY_UP);
+    else if (player.x != gx)
+      keys.push_back(player.x < gx ? ALLEGRO_KEY_RIGHT : ALLEGRO_KEY_LEFT);
   } else {
-    if (player.x != gx) keys.push_back(player.x < gx ? ALLEGRO_KEY_RIGHT : ALLEGRO_KEY_LEFT);
-    else if (player.y != gy) keys.push_back(player.y < gy ? ALLEGRO_KEY_DOWN : ALLEGRO_KEY_UP);
+    if (player.x != gx)
+      keys.push_back(player.x < gx ? ALLEGRO_KEY_RIGHT : ALLEGRO_KEY_LEFT);
+    else if (player.y != gy)
+      keys.push_back(player.y < gy ? ALLEGRO_KEY_DOWN : ALLEGRO_KEY_UP);
   }
   return true;
 }

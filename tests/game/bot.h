@@ -14,7 +14,7 @@ struct tile {
 
 // Tiles from `from` to `to` (both included) over walkable ground in the
 // window, or empty when there is no way.
-std::vector<tile> path(tile from, tile to);
+std::vector<tile> path(tile from, tile to, bool through_rock = false);
 
 // The tile under the player's centre.
 tile player_tile();

@@ -1,5 +1,7 @@
 // The whole game, headless, on the real frame loop: from the splash through
 // ten floors to the high-score screen, played by the keyboard alone.
+// KELDRUM_BOT_TRACE=1 prints the scene changes and the bot's progress and
+// saves a screenshot to /tmp every 5000 frames of a floor.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,10 +15,10 @@
 
 #include "bot.h"
 #include "harness/harness.h"
-#include "platform/platform.h"
 #include "objects/item_key.h"
 #include "objects/obj_enemy_eye.h"
 #include "objects/obj_teleport.h"
+#include "platform/platform.h"
 #include "player/obj_player.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
@@ -56,9 +58,6 @@ class playthrough {
     // Keep the hero alive and quick to kill: health and strength only.
     player.health = 100;
     if (player.strength < 100000) player.strength = 100000;
-    if (std::getenv("KELDRUM_BOT_TRACE") && scene == scene_floor_passed)
-      std::printf("  fp frame %ld enter_down %d lets_wait %d floor %d enter %d\n", log.frames,
-                  int(enter_down), int(lets_wait), _floor, int(al_key_down(&kbstate, ALLEGRO_KEY_ENTER)));
     harness::frame();
     // The clock runs at the frame rate, so each floor gets its own second.
     if (++log.frames % 60 == 0) harness::clock_now++;
@@ -81,15 +80,12 @@ class playthrough {
     long budget = 60000;
     const int f = _floor;
     while (scene == scene_game && _floor == f && budget-- > 0) {
-      if (paused) {  // a level-up: take the first bonus
-        if (level_up) tap(ALLEGRO_KEY_ENTER);
-        else tap(ALLEGRO_KEY_ENTER);
+      if (paused) {  // a level-up: take the bonus under the cursor
+        tap(ALLEGRO_KEY_ENTER);
         continue;
       }
       bot::tile goal{-1, -1};
       if (_floor < 10) {
-        for (auto& k : keys_)
-          (void)k;
         for (int i = 0; i < keys_pool; i++)
           if (!::keys[i].destroyed) {
             goal = nearest_key();
@@ -145,9 +141,6 @@ class playthrough {
   }
 
   run_log log;
-
- private:
-  int keys_[1] = {};
 };
 
 class Playthrough : public ::testing::TestWithParam<std::time_t> {};
@@ -213,8 +206,8 @@ TEST_P(Playthrough, FromTheSplashThroughTenFloorsToTheHighScores) {
   EXPECT_NE(table.find("\"BOT\""), std::string::npos) << table;
   EXPECT_NE(table.find(std::to_string(static_cast<int>(player.score))), std::string::npos);
 
-  const std::vector<int> expected_start = {scene_splash, scene_title, scene_story, scene_game,
-                                           scene_floor_passed, scene_game};
+  const std::vector<int> expected_start = {scene_splash, scene_title,        scene_story,
+                                           scene_game,   scene_floor_passed, scene_game};
   ASSERT_GE(p.log.scenes.size(), expected_start.size());
   for (size_t i = 0; i < expected_start.size(); i++) EXPECT_EQ(p.log.scenes[i], expected_start[i]);
   const std::vector<int> expected_end = {scene_final,   scene_game,    scene_ending,
@@ -231,6 +224,23 @@ TEST_P(Playthrough, FromTheSplashThroughTenFloorsToTheHighScores) {
   ASSERT_EQ(std::system(cmd.c_str()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Playthrough, ::testing::Values(1767000000, 1767012345));
+INSTANTIATE_TEST_SUITE_P(Seeds, Playthrough, ::testing::Values(1767000000, 1767012345, 1767024690));
+
+}  // namespace
+
+namespace {
+
+// The last floor alone, straight from a fresh start: the bot finds and
+// destroys the eight guardian eyes with the sword, and the ending begins.
+TEST(LastFloor, TheEightEyesFallToTheSwordAndTheEndingBegins) {
+  playthrough p(1767005555);
+  harness::start_game();
+  _floor = 10;
+  scene = scene_game;
+  ASSERT_TRUE(p.play_floor());
+  for (int i = 0; i < 5 && scene != scene_ending; i++) p.frame({});
+  EXPECT_EQ(scene, scene_ending);
+  for (auto& e : eyes) EXPECT_TRUE(e.destroyed);
+}
 
 }  // namespace

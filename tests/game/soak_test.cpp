@@ -66,9 +66,9 @@ void watchdog(int) {
 
 // Every key the game reads.
 std::vector<int> game_keys() {
-  std::vector<int> k = {ALLEGRO_KEY_UP,    ALLEGRO_KEY_DOWN,     ALLEGRO_KEY_LEFT,
-                        ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_SPACE,    ALLEGRO_KEY_LCTRL,
-                        ALLEGRO_KEY_LSHIFT, ALLEGRO_KEY_ENTER,   ALLEGRO_KEY_TAB,
+  std::vector<int> k = {ALLEGRO_KEY_UP,     ALLEGRO_KEY_DOWN,     ALLEGRO_KEY_LEFT,
+                        ALLEGRO_KEY_RIGHT,  ALLEGRO_KEY_SPACE,    ALLEGRO_KEY_LCTRL,
+                        ALLEGRO_KEY_LSHIFT, ALLEGRO_KEY_ENTER,    ALLEGRO_KEY_TAB,
                         ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_BACKSPACE};
   for (int c = ALLEGRO_KEY_A; c <= ALLEGRO_KEY_Z; c++) k.push_back(c);
   return k;
@@ -262,12 +262,12 @@ class random_keyboard {
 std::string broken_invariant() {
   auto in = [](long v, long lo, long hi) { return v >= lo && v <= hi; };
   char what[160];
-#define SOAK_CHECK(cond)                                          \
-  do {                                                            \
-    if (!(cond)) {                                                \
-      std::snprintf(what, sizeof what, "%s", #cond);              \
-      return what;                                                \
-    }                                                             \
+#define SOAK_CHECK(cond)                             \
+  do {                                               \
+    if (!(cond)) {                                   \
+      std::snprintf(what, sizeof what, "%s", #cond); \
+      return what;                                   \
+    }                                                \
   } while (0)
   SOAK_CHECK(in(scene, 0, 9));
   SOAK_CHECK(in(pos, 0, 2));
@@ -401,8 +401,7 @@ TEST_F(soak, random_keys_on_every_scene_and_floor_keep_the_game_sound) {
     // The control step leaves no health below 0, but the Blood Sword's swing,
     // taken after that step, may leave -1 for the frame's tail to end.
     if (r.controlled &&
-        !(r.health_after_control >= 0 ||
-          (r.health_after_control == -1 && inventory.wpn_id == 6)))
+        !(r.health_after_control >= 0 || (r.health_after_control == -1 && inventory.wpn_id == 6)))
       failure = "health " + std::to_string(r.health_after_control) + " after the control step";
     // After the tail a knocked-out hero is back at full health.
     else if (player.health < 1 && player.maxhealth >= 1)
@@ -482,13 +481,34 @@ TEST_F(soak, random_keys_on_every_scene_and_floor_keep_the_game_sound) {
       const char* episode = direct_names[which];
       player.score = gen() % 3 ? static_cast<unsigned>(gen() % 200000) : 0;
       switch (which) {
-        case 0: scene = scene_final; _floor = 10; break;
-        case 1: scene = scene_ending; y2 = -370.0f; _floor = 10; break;
-        case 2: scene = scene_ending2; y2 = 270.0f; break;
-        case 3: scene = scene_credits; y2 = 270.0f; break;
-        case 4: scene = scene_hiscores; break;
-        case 5: app.gen__floor(); _floor = 1 + static_cast<int>(gen() % 9); break;
-        case 6: scene = scene_story; y2 = 270.0f; break;
+        case 0:
+          scene = scene_final;
+          _floor = 10;
+          break;
+        case 1:
+          scene = scene_ending;
+          y2 = -370.0f;
+          _floor = 10;
+          break;
+        case 2:
+          scene = scene_ending2;
+          y2 = 270.0f;
+          break;
+        case 3:
+          scene = scene_credits;
+          y2 = 270.0f;
+          break;
+        case 4:
+          scene = scene_hiscores;
+          break;
+        case 5:
+          app.gen__floor();
+          _floor = 1 + static_cast<int>(gen() % 9);
+          break;
+        case 6:
+          scene = scene_story;
+          y2 = 270.0f;
+          break;
       }
       ok = play(episode, episode_frames);
     }
@@ -497,8 +517,8 @@ TEST_F(soak, random_keys_on_every_scene_and_floor_keep_the_game_sound) {
 
   std::printf("soak: %ld frames, %ld key events, %d episodes, %d saves loaded (seed %u)\n",
               cov.frames, cov.key_events, cov.episodes, cov.loads, soak_seed);
-  std::printf("soak: scenes seen 0x%03x, floors played 0x%03x, slowest frame %.3f s\n",
-              cov.scenes, cov.floors >> 1, cov.slowest_frame_s);
+  std::printf("soak: scenes seen 0x%03x, floors played 0x%03x, slowest frame %.3f s\n", cov.scenes,
+              cov.floors >> 1, cov.slowest_frame_s);
   std::printf("soak: presses:");
   for (int k : game_keys()) std::printf(" %s=%ld", al_keycode_to_name(k), cov.presses[k]);
   std::printf("\n");
