@@ -7,16 +7,12 @@
 #include "objects/obj_enemy_bat.h"
 #include "objects/obj_enemy_mage.h"
 #include "objects/obj_enemy_slime.h"
-#include "player/obj_boomerang.h"
-#include "player/obj_magic.h"
+#include "objects/solid_tile.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/play_sound.h"
-#include "world/boxes_overlap.h"
-#include "world/find_free_tile.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
-#include "world/push_out.h"
 
 exploder bombs[bombs_pool];
 
@@ -54,12 +50,7 @@ constexpr int mage_k = 20;
 
 }  // namespace
 
-void exploder::generate_location() {
-  int seed = free_tile_seed();
-  destroyed = false;
-  frame = 0;  // change_frame carries over from the last floor on purpose
-  find_free_tile(seed, x, y, tile_units::tiles);
-}
+void exploder::generate_location() { solid_tile_place({x, y, destroyed, change_frame, frame}); }
 
 void exploder::draw() {
   const float wx = 16 * x, wy = 16 * y;
@@ -76,24 +67,12 @@ void exploder::events() {
   const float wx = 16 * x, wy = 16 * y;
   // Out of view a bomb is frozen in either state.
   if (!in_view(wx, wy)) return;
+  const solid_tile me{x, y, destroyed, change_frame, frame};
 
   if (!destroyed) {
-    if (boxes_overlap(player.x, player.y, wx, wy)) push_out(player.x, player.y, wx, wy);
-    for (obj_enemy_slime& s : slimes)
-      if (boxes_overlap(s.x, s.y, wx, wy)) push_out(s.x, s.y, wx, wy);
-    // A resting boomerang counts too: its position is where its flight ended.
-    if (wx < brang.x + 12 && brang.x < wx + 16 && wy < brang.y + 12 && brang.y < wy + 16) {
-      destroyed = true;
-      brang.off = true;
-      brang.timer = 0;
-    }
-    if (boxes_overlap(magic.x, magic.y, wx, wy)) destroyed = true;  // the magic flies on
+    solid_tile_block(me, wx, wy);
   } else {
-    change_frame++;
-    if (change_frame > 3) {
-      if (frame <= 5) frame++;
-      change_frame = 0;
-    }
+    solid_tile_step(me, 3);
     // Started on each of the four frames of step 1.
     if (frame == 1) play_sound("explode.wav", false);
 
@@ -117,5 +96,5 @@ void exploder::events() {
   }
 
   // A throw or cast counts like a swing here, unlike for bricks and monsters.
-  if (player.attack && sword_hit_test(wx, wy, 16)) destroyed = true;
+  solid_tile_swing(me, wx, wy, true);
 }

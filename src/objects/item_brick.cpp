@@ -2,27 +2,15 @@
 
 #include <allegro5/allegro.h>
 
-#include "objects/monster_rules.h"
-#include "objects/obj_enemy_slime.h"
-#include "player/obj_boomerang.h"
-#include "player/obj_magic.h"
-#include "player/obj_player.h"
+#include "objects/solid_tile.h"
 #include "shell/assets.h"
 #include "shell/play_sound.h"
-#include "world/boxes_overlap.h"
-#include "world/find_free_tile.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
-#include "world/push_out.h"
 
 item_brick bricks[bricks_pool];
 
-void item_brick::generate_location() {
-  int seed = free_tile_seed();
-  destroyed = false;
-  frame = 0;  // change_frame carries over from the last floor on purpose
-  find_free_tile(seed, x, y, tile_units::tiles);
-}
+void item_brick::generate_location() { solid_tile_place({x, y, destroyed, change_frame, frame}); }
 
 void item_brick::draw() {
   const float wx = 16 * x, wy = 16 * y;
@@ -43,26 +31,14 @@ void item_brick::events() {
   const float wx = 16 * x, wy = 16 * y;
   // Out of view a brick is frozen in either state.
   if (!in_view(wx, wy)) return;
+  const solid_tile me{x, y, destroyed, change_frame, frame};
 
   if (!destroyed) {
-    if (boxes_overlap(player.x, player.y, wx, wy)) push_out(player.x, player.y, wx, wy);
-    for (obj_enemy_slime& s : slimes)
-      if (boxes_overlap(s.x, s.y, wx, wy)) push_out(s.x, s.y, wx, wy);
-    // A resting boomerang counts too: its position is where its flight ended.
-    if (wx < brang.x + 12 && brang.x < wx + 16 && wy < brang.y + 12 && brang.y < wy + 16) {
-      destroyed = true;
-      brang.off = true;
-      brang.timer = 0;
-    }
-    if (boxes_overlap(magic.x, magic.y, wx, wy)) destroyed = true;  // the magic flies on
+    solid_tile_block(me, wx, wy);
   } else {
-    change_frame++;
-    if (change_frame > 2) {
-      if (frame <= 5) frame++;
-      change_frame = 0;
-    }
+    solid_tile_step(me, 2);
   }
 
   // Only a swing breaks a brick; a running throw or cast does not.
-  if (player.attack && !player.brang_attack && sword_hit_test(wx, wy, 16)) destroyed = true;
+  solid_tile_swing(me, wx, wy, false);
 }

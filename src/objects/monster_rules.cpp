@@ -15,6 +15,7 @@
 #include "player/obj_player.h"
 #include "shell/floor_row.h"
 #include "shell/shell_globals.h"
+#include "world/find_free_tile.h"
 
 bool boxes_overlap(float ax, float ay, float aw, float ah, float bx, float by, float bw, float bh) {
   return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
@@ -213,6 +214,16 @@ int hp_tier(monster_kind kind) {
       return eye_hp;
   }
   return 0;
+}
+
+void place_monster(monster_body m, int& frame, int& frame2, monster_kind kind, int n) {
+  const int seed = free_tile_seed();  // drawn before the fields are set
+  m.hp = hp_tier(kind);
+  m.damaged_frame = n + 1;
+  m.destroyed = false;
+  frame = 0;
+  frame2 = 0;
+  find_free_tile(seed, m.x, m.y, tile_units::pixels);
 }
 
 void draw_shadow(float cx, float cy, float rx, float ry) {

@@ -74,5 +74,10 @@ bool sword_hit(monster_body m, float w, int n, bool knock);
 // Hit points at placement, from the floor number as it is then.
 int hp_tier(monster_kind kind);
 
+// Places a monster alive on a free tile with no flash showing (step n + 1)
+// and its death and live columns at 0; every other counter carries over from
+// the last floor on purpose.
+void place_monster(monster_body m, int& frame, int& frame2, monster_kind kind, int n);
+
 // The soft shadow under a monster, centred at screen (cx, cy).
 void draw_shadow(float cx, float cy, float rx, float ry);

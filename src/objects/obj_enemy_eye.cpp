@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "objects/monster_draw.h"
 #include "objects/monster_rules.h"
 #include "objects/monster_tables.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/play_sound.h"
-#include "world/find_free_tile.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
 
@@ -17,9 +17,11 @@ obj_enemy_eye eyes[eyes_pool];
 
 namespace {
 
-constexpr float draw_margin = 64;              // a living eye is drawn this far outside the view
-constexpr int eye_none = eye_flash_steps + 1;  // flash step at placement: none
+constexpr float draw_margin = 64;     // a living eye is drawn this far outside the view
 constexpr int boomerang_restart = 4;  // the boomerang restarts the flash during its last two steps
+
+// 48 px cells, a wide shadow at its feet, seven quick death columns.
+monster_look eye_look() { return {evil_eye, 48, 24, 46, 24, 12, 7, 1}; }
 
 // The facing by where the player is and by the band of |angle|: below 22.5,
 // between 22.5 and 67.5, between 67.5 and 90 degrees.
@@ -57,14 +59,9 @@ ALLEGRO_COLOR flash_tint(int step) {
 }  // namespace
 
 void obj_enemy_eye::generate_location() {
-  const int seed = free_tile_seed();
-  hp = hp_tier(monster_kind::eye);
-  destroyed = false;
-  frame = 0;
-  frame2 = 0;
-  damaged_frame = eye_none;
   // Only the corner's tile is taken, although the body covers 3 x 3 tiles.
-  find_free_tile(seed, x, y, tile_units::pixels);
+  place_monster({x, y, hp, damaged_frame, destroyed}, frame, frame2, monster_kind::eye,
+                eye_flash_steps);
 }
 
 void obj_enemy_eye::events() {
@@ -99,20 +96,7 @@ void obj_enemy_eye::events() {
 }
 
 void obj_enemy_eye::draw() {
-  const float sx = x - camera.x, sy = y - camera.y;
-  if (!destroyed) {
-    if (!in_view(x, y, draw_margin)) return;
-    draw_shadow(sx + 24, sy + 46, 24, 12);
-    al_draw_tinted_bitmap_region(evil_eye, flash_tint(damaged_frame), direction * 48, 0, 48, 48, sx,
-                                 sy, 0);
-    return;
-  }
-  if (frame >= 7) return;
-  change_frame++;
-  if (change_frame > 1) {
-    frame++;
-    change_frame = 0;
-  }
-  draw_shadow(sx + 24, sy + 46, 24, 12);
-  if (in_view(x, y)) al_draw_bitmap_region(evil_eye, frame * 48, 48, 48, 48, sx, sy, 0);
+  if (destroyed) return draw_death(eye_look(), x, y, frame, change_frame);
+  if (!in_view(x, y, draw_margin)) return;
+  draw_live_body(eye_look(), direction, x - camera.x, y - camera.y, flash_tint(damaged_frame));
 }

@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro.h>
 
+#include "objects/monster_draw.h"
 #include "objects/monster_rules.h"
 #include "objects/monster_tables.h"
 #include "player/obj_boomerang.h"
@@ -11,7 +12,6 @@
 #include "shell/floor_row.h"
 #include "shell/play_sound.h"
 #include "world/boxes_overlap.h"
-#include "world/find_free_tile.h"
 #include "world/get_point_distance.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
@@ -26,13 +26,9 @@ constexpr int shots_per_round = 3;  // then one period of rest
 }  // namespace
 
 void obj_enemy_mage::generate_location() {
-  const int seed = free_tile_seed();
-  hp = hp_tier(monster_kind::mage);
-  damaged_frame = flash_steps + 1;  // no flash
-  destroyed = false;
-  frame = 0;
-  frame2 = 0;  // the shot timer and a fireball still out carry over
-  find_free_tile(seed, x, y, tile_units::pixels);
+  // The shot timer and a fireball still out carry over.
+  place_monster({x, y, hp, damaged_frame, destroyed}, frame, frame2, monster_kind::mage,
+                flash_steps);
 }
 
 void obj_enemy_mage::events() {
@@ -106,24 +102,12 @@ void obj_enemy_mage::events() {
 }
 
 void obj_enemy_mage::draw() {
-  ALLEGRO_BITMAP* sheet = *mage_values[floor_row()].sheet;
+  const monster_look look = small_look(*mage_values[floor_row()].sheet);
+  if (destroyed) return draw_death(look, x, y, frame, change_frame);
+  if (!in_view(x, y)) return;
   const float sx = x - camera.x, sy = y - camera.y;
-  if (!destroyed) {
-    if (!in_view(x, y)) return;
-    draw_shadow(sx + 8, sy + 12, 8, 4);
-    al_draw_bitmap_region(sheet, frame2 * 16, 0, 16, 16, sx, sy, 0);
-    if (fbx != 0 && fby != 0)
-      al_draw_bitmap_region(fireball, frame3 * 16, 0, 16, 16, fbx - camera.x, fby - camera.y, 0);
-    if (damaged_frame < flash_steps)
-      al_draw_bitmap_region(damaged, damaged_frame * 16, 0, 16, 16, sx, sy, 0);
-    return;
-  }
-  if (frame >= 4) return;
-  change_frame++;
-  if (change_frame > 3) {
-    frame++;
-    change_frame = 0;
-  }
-  draw_shadow(sx + 8, sy + 12, 8, 4);
-  if (in_view(x, y)) al_draw_bitmap_region(sheet, frame * 16, 16, 16, 16, sx, sy, 0);
+  draw_live_body(look, frame2, sx, sy);
+  if (fbx != 0 && fby != 0)
+    al_draw_bitmap_region(fireball, frame3 * 16, 0, 16, 16, fbx - camera.x, fby - camera.y, 0);
+  draw_hit_overlay(damaged_frame, flash_steps, sx, sy);
 }

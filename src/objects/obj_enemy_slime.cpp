@@ -2,26 +2,22 @@
 
 #include <allegro5/allegro.h>
 
+#include "objects/monster_draw.h"
 #include "objects/monster_rules.h"
 #include "objects/monster_tables.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/floor_row.h"
 #include "shell/play_sound.h"
-#include "world/find_free_tile.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
 
 obj_enemy_slime slimes[slimes_pool];
 
 void obj_enemy_slime::generate_location() {
-  const int seed = free_tile_seed();
-  hp = hp_tier(monster_kind::slime);
-  damaged_frame = flash_steps + 1;  // no flash
-  destroyed = false;
-  frame = 0;
-  frame2 = 0;  // the counters carry over, so the first hop may be short
-  find_free_tile(seed, x, y, tile_units::pixels);
+  // The counters carry over, so the first hop may be short.
+  place_monster({x, y, hp, damaged_frame, destroyed}, frame, frame2, monster_kind::slime,
+                flash_steps);
 }
 
 void obj_enemy_slime::events() {
@@ -58,22 +54,10 @@ void obj_enemy_slime::events() {
 }
 
 void obj_enemy_slime::draw() {
-  ALLEGRO_BITMAP* sheet = *slime_values[floor_row()].sheet;
+  const monster_look look = small_look(*slime_values[floor_row()].sheet);
+  if (destroyed) return draw_death(look, x, y, frame, change_frame);
+  if (!in_view(x, y)) return;
   const float sx = x - camera.x, sy = y - camera.y;
-  if (!destroyed) {
-    if (!in_view(x, y)) return;
-    draw_shadow(sx + 8, sy + 12, 8, 4);
-    al_draw_bitmap_region(sheet, frame2 * 16, 0, 16, 16, sx, sy, 0);
-    if (damaged_frame < flash_steps)
-      al_draw_bitmap_region(damaged, damaged_frame * 16, 0, 16, 16, sx, sy, 0);
-    return;
-  }
-  if (frame >= 4) return;
-  change_frame++;
-  if (change_frame > 3) {
-    frame++;
-    change_frame = 0;
-  }
-  draw_shadow(sx + 8, sy + 12, 8, 4);
-  if (in_view(x, y)) al_draw_bitmap_region(sheet, frame * 16, 16, 16, 16, sx, sy, 0);
+  draw_live_body(look, frame2, sx, sy);
+  draw_hit_overlay(damaged_frame, flash_steps, sx, sy);
 }

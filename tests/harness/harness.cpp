@@ -1,16 +1,18 @@
 #include "harness/harness.h"
 
+#include <allegro5/allegro_acodec.h>
+#include <allegro5/allegro_audio.h>
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
-#include <allegro5/allegro_acodec.h>
-#include <allegro5/allegro_audio.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "objects/objects_globals.h"
 #include "persist/persist_globals.h"
@@ -135,5 +137,33 @@ rgb pixel(int x, int y) {
 
 void save_screen(const char* file) { al_save_bitmap(file, screen); }
 
-}  // namespace harness
+temp_dir::temp_dir(const char* tag) {
+  char here[4096];
+  if (getcwd(here, sizeof here) == nullptr) {
+    ADD_FAILURE() << "temp_dir: no current folder";
+    return;
+  }
+  here_ = here;
+  std::string pattern = std::string("/tmp/keldrum_") + tag + "_XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) {
+    ADD_FAILURE() << "temp_dir: cannot make " << pattern;
+    return;
+  }
+  path_ = pattern;
+  entered_ = chdir(path_.c_str()) == 0;
+  if (!entered_) ADD_FAILURE() << "temp_dir: cannot enter " << path_;
+}
 
+temp_dir::~temp_dir() {
+  if (!here_.empty()) {
+    EXPECT_EQ(chdir(here_.c_str()), 0) << here_;
+  }
+  if (path_.empty()) return;
+  // A test may leave the folder read-only; give it back before removing it.
+  std::error_code ec;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+  std::filesystem::remove_all(path_, ec);
+  EXPECT_FALSE(ec) << "temp_dir: cannot remove " << path_ << ": " << ec.message();
+}
+
+}  // namespace harness

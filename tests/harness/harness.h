@@ -4,6 +4,7 @@
 // is scripted frame by frame, nothing sleeps and every message box is answered
 // from a queue.
 #include <allegro5/allegro.h>
+#include <gtest/gtest.h>
 
 #include <ctime>
 #include <deque>
@@ -23,7 +24,7 @@ struct record {
 };
 
 extern record seen;
-extern std::deque<int> box_answers;  // answers for the next boxes; 0 (No) when empty
+extern std::deque<int> box_answers;    // answers for the next boxes; 0 (No) when empty
 extern std::deque<int> window_events;  // event types the next polls take
 extern std::time_t clock_now;          // what the clock says
 extern ALLEGRO_BITMAP* screen;         // the memory bitmap every frame draws on
@@ -59,5 +60,31 @@ rgb pixel(int x, int y);
 
 // Writes the screen to a PNG (for a person to look at).
 void save_screen(const char* file);
+
+// A fresh empty folder under /tmp, entered for its lifetime, so files a test
+// writes or deletes never touch the game's folder or another suite running
+// at the same time. The assets are loaded already, so nothing is missed.
+class temp_dir {
+ public:
+  explicit temp_dir(const char* tag);  // the folder is /tmp/keldrum_<tag>_XXXXXX
+  ~temp_dir();                         // back where it was, the folder removed
+  temp_dir(const temp_dir&) = delete;
+  temp_dir& operator=(const temp_dir&) = delete;
+  bool entered() const { return entered_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string here_;
+  std::string path_;
+  bool entered_ = false;
+};
+
+// Runs a body inside a fresh temp_dir.
+template <class F>
+void in_temp_dir(const char* tag, F body) {
+  temp_dir dir(tag);
+  ASSERT_TRUE(dir.entered()) << dir.path();
+  body();
+}
 
 }  // namespace harness

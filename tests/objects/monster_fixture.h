@@ -2,10 +2,6 @@
 // A quiet arena for the monsters: the camera at the origin, every pool moved
 // far away and put out of the game, the weapons at rest out of reach, and a
 // player of level 1 with no defence standing in the middle of the view.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "harness/harness.h"
 #include "objects/exploder.h"
 #include "objects/item_brick.h"
@@ -16,14 +12,12 @@
 #include "objects/obj_heart.h"
 #include "objects/obj_heart_weak.h"
 #include "objects/obj_manapotion.h"
-#include "player/obj_boomerang.h"
 #include "player/obj_inventory.h"
-#include "player/obj_magic.h"
 #include "player/obj_player.h"
+#include "quiet_world.h"
 #include "shell/shell_globals.h"
-#include "world/obj_camera.h"
 
-class monsters : public ::testing::Test {
+class monsters : public quiet_world {
  protected:
   void SetUp() override {
     harness::reset();
@@ -31,7 +25,7 @@ class monsters : public ::testing::Test {
   }
 
   static void quiet() {
-    camera.x = camera.y = 0;
+    weapons_at_rest();
     _floor = 1;
     player.x = 200;
     player.y = 120;
@@ -43,8 +37,6 @@ class monsters : public ::testing::Test {
     player.intelligence = 2;
     player.armor_def = player.endurance = 0;
     player.sprite_direction = facing_down;
-    brang.off = magic.off = true;
-    brang.x = brang.y = magic.x = magic.y = -1000;
     heart.off = heartw.off = manapotion.off = 1;
     for (exploder& b : bombs) b.x = b.y = -100, b.destroyed = true, b.frame = 9;
     for (item_brick& b : bricks) b.x = b.y = -100, b.destroyed = true, b.frame = 9;
@@ -76,11 +68,4 @@ class monsters : public ::testing::Test {
 
   static void swing() { player.attack = true, player.brang_attack = false; }
   static void throw_running() { player.attack = true, player.brang_attack = true; }
-
-  // How often a sound was started since the last call.
-  static int sounds_since(std::size_t& mark, const std::string& file) {
-    int n = 0;
-    for (; mark < harness::seen.sounds.size(); mark++) n += harness::seen.sounds[mark] == file;
-    return n;
-  }
 };

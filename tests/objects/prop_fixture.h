@@ -2,10 +2,6 @@
 // A quiet world for the props: every pool moved far from the test tiles, the
 // camera at the origin, the weapons at rest out of the way and the player
 // away from everything until a test puts it somewhere.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "harness/harness.h"
 #include "objects/exploder.h"
 #include "objects/item_brick.h"
@@ -14,12 +10,10 @@
 #include "objects/obj_enemy_bat.h"
 #include "objects/obj_enemy_mage.h"
 #include "objects/obj_enemy_slime.h"
-#include "player/obj_boomerang.h"
-#include "player/obj_magic.h"
 #include "player/obj_player.h"
-#include "world/obj_camera.h"
+#include "quiet_world.h"
 
-class props : public ::testing::Test {
+class props : public quiet_world {
  protected:
   void SetUp() override {
     harness::reset();
@@ -27,14 +21,12 @@ class props : public ::testing::Test {
   }
 
   static void quiet() {
-    camera.x = camera.y = 0;
+    weapons_at_rest();
     player.x = 440;
     player.y = 230;
     player.level = 1;
     player.health = player.maxhealth = 10;
     player.mana = player.maxmana = 5;
-    brang.off = magic.off = true;
-    brang.x = brang.y = magic.x = magic.y = -1000;
     for (exploder& b : bombs) b.x = b.y = -100;
     for (item_brick& b : bricks) b.x = b.y = -100;
     for (item_traps& t : traps) t.x = t.y = -100;
@@ -51,12 +43,5 @@ class props : public ::testing::Test {
       if (bricks[i].frame <= 5) bricks[i].draw(), bricks[i].events();
       if (bombs[i].frame <= 4) bombs[i].draw(), bombs[i].events();
     }
-  }
-
-  // How often a sound was started since the last call.
-  static int sounds_since(std::size_t& mark, const std::string& file) {
-    int n = 0;
-    for (; mark < harness::seen.sounds.size(); mark++) n += harness::seen.sounds[mark] == file;
-    return n;
   }
 };

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -58,20 +58,15 @@ inline bool have_lua_interpreter() { return std::system("command -v lua5.4 >/dev
 class in_temp_dir : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/keldrum_persist_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    folder.emplace("persist");
+    ASSERT_TRUE(folder->entered());
+    dir = folder->path();
     harness::reset();
     player.maxhealth = 10;
     player.health = 10;
   }
-  void TearDown() override {
-    EXPECT_EQ(chdir(KELDRUM_GAME_DIR), 0);
-    std::error_code ec;
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(dir, ec);
-  }
+  void TearDown() override { folder.reset(); }
+  std::optional<harness::temp_dir> folder;
   std::string dir;
 };
 

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "harness/harness.h"
@@ -63,23 +62,8 @@ TEST(FrameTail, SleepsOneSixtiethAndTakesAtMostOneEventAFrame) {
   EXPECT_EQ(harness::window_events.size(), 1u);
 }
 
-// Runs a body inside a fresh empty directory, so files the game deletes or
-// writes never touch the game's folder.
-template <class F>
-void in_temp_dir(F body) {
-  char here[4096];
-  ASSERT_NE(getcwd(here, sizeof here), nullptr);
-  char tmpl[] = "/tmp/keldrum_tail_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  ASSERT_EQ(chdir(tmpl), 0);
-  body();
-  ASSERT_EQ(chdir(here), 0);
-  std::string cmd = std::string("rm -rf ") + tmpl;
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-}
-
 TEST(DeathCheck, DeletesTheSaveShowsTheBoxRestoresHealthAndShowsHighScores) {
-  in_temp_dir([] {
+  harness::in_temp_dir("tail", [] {
     harness::reset();
     std::FILE* f = std::fopen("savedgame.sav", "w");
     ASSERT_NE(f, nullptr);
@@ -143,7 +127,7 @@ TEST(FinalFloorTrigger, SevenEyesOrAnotherFloorDoNothing) {
 }
 
 TEST(FinalFloorTrigger, DeathInTheSameFrameStillLeadsToTheEnding) {
-  in_temp_dir([] {
+  harness::in_temp_dir("tail", [] {
     harness::reset();
     player.health = 0;
     player.maxhealth = 10;

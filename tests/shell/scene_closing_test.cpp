@@ -137,7 +137,7 @@ TEST(FloorPassed, NextFloorGoesOnToTheGameOrAfterFloor9ToTheFinalScene) {
     char next_scene;
   };
   for (row r : {row{1, scene_game}, row{8, scene_game}, row{9, scene_final}}) {
-    scene_test::in_temp_dir([&] {
+    harness::in_temp_dir("scene", [&] {
       at_floor_passed(r.passed, 0);
       paused = true;
       harness::frame();
@@ -152,7 +152,7 @@ TEST(FloorPassed, NextFloorGoesOnToTheGameOrAfterFloor9ToTheFinalScene) {
 }
 
 TEST(FloorPassed, AfterFloor9TheFinalSceneFollowsWithItsMusic) {
-  scene_test::in_temp_dir([] {
+  harness::in_temp_dir("scene", [] {
     at_floor_passed(9, 0);
     harness::frame();
     tap({ALLEGRO_KEY_ENTER});
@@ -164,7 +164,7 @@ TEST(FloorPassed, AfterFloor9TheFinalSceneFollowsWithItsMusic) {
 }
 
 TEST(FloorPassed, SaveAndQuitEndsTheRunWithoutARelaunch) {
-  scene_test::in_temp_dir([] {
+  harness::in_temp_dir("scene", [] {
     at_floor_passed(4, 0);
     harness::frame();
     tap({ALLEGRO_KEY_DOWN});

@@ -118,7 +118,7 @@ TEST(TitleMenu, EnterHeldFromTheSplashStartsNewGameButNotTwice) {
 }
 
 TEST(TitleMenu, LoadGameWithoutASaveKeepsTheMenuItsCursorAndItsMusic) {
-  scene_test::in_temp_dir([] {
+  harness::in_temp_dir("scene", [] {
     at_title(1);
     tap({ALLEGRO_KEY_ENTER});
     EXPECT_EQ(scene, scene_title);

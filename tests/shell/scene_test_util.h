@@ -2,11 +2,8 @@
 // Small helpers shared by the scene tests.
 #include <allegro5/allegro.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <initializer_list>
-#include <string>
 
 #include "harness/harness.h"
 #include "player/obj_player.h"
@@ -58,21 +55,6 @@ inline bool same_picture(ALLEGRO_BITMAP* a, ALLEGRO_BITMAP* b) {
       if (r1 != r2 || g1 != g2 || b1 != b2) return false;
     }
   return true;
-}
-
-// Runs a body inside a fresh empty folder, so a save game the scenes read or
-// write never touches the game's folder (the assets are loaded already).
-template <class F>
-void in_temp_dir(F body) {
-  char here[4096];
-  ASSERT_NE(getcwd(here, sizeof here), nullptr);
-  char tmpl[] = "/tmp/keldrum_scene_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  ASSERT_EQ(chdir(tmpl), 0);
-  body();
-  ASSERT_EQ(chdir(here), 0);
-  std::string cmd = std::string("rm -rf ") + tmpl;
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
 }
 
 }  // namespace scene_test
