@@ -19,3 +19,10 @@ constexpr long find_free_tile_bound = 2000000;
 // sets placement_failed and leaves (x, y) as they were; once that is set,
 // later calls do nothing until the floor is generated again.
 void find_free_tile(int seed, float& x, float& y, tile_units units);
+
+// The floor generation takes a compact copy of the free ground once its
+// carving is done, and find_free_tile keeps it current while the objects are
+// placed; nothing else may change keldrum or itempos until it is dropped.
+// Without it, each call copies the grids as they stand.
+void free_set_take();
+void free_set_drop();

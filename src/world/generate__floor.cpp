@@ -12,6 +12,7 @@
 #include "objects/obj_teleport.h"
 #include "platform/rng.h"
 #include "shell/obj_main.h"
+#include "world/find_free_tile.h"
 #include "world/world_globals.h"
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 // Every pool in its fixed order: the order is part of the floor, since each
 // placement reseeds the generator from the one before.
 void place_objects() {
+  free_set_take();
   item1.generate_location();
   item2.generate_location();
   teleport.generate_location();
@@ -37,6 +39,7 @@ void place_objects() {
     fires[2 * n - 1].init(static_cast<float>(rng_next() % 464), row);
     eyes[n - 1].generate_location();
   }
+  free_set_drop();
 }
 
 }  // namespace
