@@ -225,7 +225,10 @@ tile player_tile() {
 }
 
 void reset() {
-  stalls = detour = 0;
+  stalls = detour = swing_phase = 0;
+  ticks = 0;
+  detour_count = 0;
+  last_x = last_y = -1;
   route.clear();
 }
 

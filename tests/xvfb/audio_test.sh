@@ -9,12 +9,12 @@ set -euo pipefail
 exe=$1
 game_dir=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/xvfb/xvfb_lib.sh
+source "$(dirname "$0")/xvfb_lib.sh"
 art="$root/artefacts/audio"
 mkdir -p "$art"
 work=$(mktemp -d)
 game_pid="" xvfb_pid="" rec_pid=""
-# Only the processes this script started: an empty id must not become kill 0.
-stop() { [[ -n "$1" ]] && kill "$1" 2>/dev/null || true; }
 cleanup() {
   stop "$rec_pid"
   stop "$game_pid"
@@ -42,26 +42,7 @@ pactl list short sinks 2>/dev/null | grep -q nullsink ||
   { echo "FAIL: the daemon has no null sink"; cat "$work/pulse.log"; exit 1; }
 pactl set-default-sink nullsink
 
-# A display number nobody else uses (tests may run in parallel).
-for n in $(seq 191 240); do
-  if [[ ! -e /tmp/.X$n-lock ]]; then
-    Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    break
-  fi
-done
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-wait_window() {  # name, tries of 0.1 s -> window id on stdout
-  local id=""
-  for _ in $(seq "$2"); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+start_xvfb 191 240
 
 # Records the monitor for a while: file, seconds; mono 16-bit at 8 kHz is
 # plenty to hear and to match.

@@ -7,37 +7,21 @@ set -euo pipefail
 exe=$1
 game_dir=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/xvfb/xvfb_lib.sh
+source "$(dirname "$0")/xvfb_lib.sh"
 art="$root/artefacts/real_window"
 mkdir -p "$art"
 work=$(mktemp -d)
-trap 'kill "${xvfb_pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+xvfb_pid=""
+trap 'stop "$xvfb_pid"; rm -rf "$work"' EXIT
 
-# A display number nobody else uses (tests may run in parallel).
-for n in $(seq 90 140); do
-  if [[ ! -e /tmp/.X$n-lock ]]; then
-    Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    break
-  fi
-done
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
+start_xvfb 90 140
 
 copy_game() {  # a fresh working directory holding the executable and every asset
   rm -rf "$work/game"
   mkdir -p "$work/game"
   cp "$game_dir"/* "$work/game/"
   cp "$exe" "$work/game/keldrum"
-}
-
-wait_window() {  # name, tries of 0.1 s -> window id on stdout
-  local id=""
-  for _ in $(seq "$2"); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
 }
 
 press() {  # window, key: held across two keyboard polls

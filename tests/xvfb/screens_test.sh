@@ -9,40 +9,21 @@ set -euo pipefail
 exe=$1
 game_dir=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/xvfb/xvfb_lib.sh
+source "$(dirname "$0")/xvfb_lib.sh"
 art="$root/artefacts/screens"
 mkdir -p "$art"
 rm -f "$art"/*.png
 work=$(mktemp -d)
 game_pid=""
 xvfb_pid=""
-# Only the processes this script started: an empty id must not become kill 0.
-stop() { [[ -n "$1" ]] && kill "$1" 2>/dev/null || true; }
 trap 'stop "$game_pid"; stop "$xvfb_pid"; rm -rf "$work"' EXIT
 
 # ImageMagick's own tools, not a stand-in that may shadow them on PATH.
 IM=/usr/bin
 [[ -x $IM/convert && -x $IM/import ]] || { echo "FAIL: ImageMagick is not installed"; exit 1; }
 
-# A display number nobody else uses (tests may run in parallel).
-for n in $(seq 141 190); do
-  if [[ ! -e /tmp/.X$n-lock ]]; then
-    Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    break
-  fi
-done
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-wait_window() {  # name, tries of 0.1 s -> window id on stdout
-  local id=""
-  for _ in $(seq "$2"); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+start_xvfb 141 190
 
 press() {  # key: held across two keyboard polls, with the game window focused
   xdotool windowfocus --sync "$win" 2>/dev/null || true

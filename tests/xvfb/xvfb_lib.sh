@@ -1,0 +1,31 @@
+# Shared by the real-window tests (sourced, not run).
+
+# Only the processes a test started: an empty id must not become kill 0.
+stop() { [[ -n "$1" ]] && kill "$1" 2>/dev/null || true; }
+
+# start_xvfb FIRST LAST: an X server on the first free display number in the
+# range (tests may run in parallel); sets DISPLAY and xvfb_pid.
+start_xvfb() {
+  local n
+  for n in $(seq "$1" "$2"); do
+    if [[ ! -e /tmp/.X$n-lock ]]; then
+      Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+      xvfb_pid=$!
+      export DISPLAY=":$n"
+      break
+    fi
+  done
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# wait_window NAME TRIES: the id of the first visible window of that name,
+# polling every 0.1 s.
+wait_window() {
+  local id=""
+  for _ in $(seq "$2"); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
