@@ -26,8 +26,8 @@
 #include "player/obj_magic.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
-#include "shell/clamped_add.h"
 #include "shell/floor_row.h"
+#include "shell/clamped_add.h"
 #include "shell/key_latch.h"
 #include "shell/music.h"
 #include "shell/obj_main.h"
@@ -112,23 +112,6 @@ void draw_then_run(thing& t) {
   t.events();
 }
 
-// Bitmap drawing is held across the runs of sprites-only objects so the
-// display takes them in few batches. A held batch is not flushed by a
-// primitive (a shadow, a panel), which would then land under the sprites
-// drawn before it, so every primitive-drawing object releases the hold first.
-struct sprite_run {
-  bool held = false;
-  void hold() {
-    if (!held) al_hold_bitmap_drawing(true);
-    held = true;
-  }
-  void release() {
-    if (held) al_hold_bitmap_drawing(false);
-    held = false;
-  }
-  ~sprite_run() { release(); }
-};
-
 void draw_playing() {
   al_clear_to_color(al_map_rgb(0, 0, 0));
   app.draw_map_and_collide(keldrum1);
@@ -140,32 +123,22 @@ void draw_playing() {
   draw_then_run(teleport);
   fill_amounts();
 
-  sprite_run run;
-  run.hold();  // traps, bricks, keys and bombs draw sprites only
   for (int i = 0; i < amounts[run_traps]; i++) {
     traps[i].events();
     traps[i].draw();
   }
-  run.release();  // the player's shadow
   player.draw();
 
-  run.hold();
   for (int i = 0; i <= interleave_last; i++) {
     if (i < amounts[run_bricks] && bricks[i].frame <= 5) draw_then_run(bricks[i]);
     if (i < keys_pool && _floor != 10 && !keys[i].destroyed) draw_then_run(keys[i]);
     const int k = i - slime_start;
+    if (k >= 0 && k <= amounts[last_slime]) run_monster(slimes[k]);
     const int f = i - flyer_start;
-    const bool slime = k >= 0 && k <= amounts[last_slime];
-    const bool bat = f >= 0 && f <= amounts[last_bat];
-    const bool mage = f >= 0 && f <= amounts[last_mage];
-    if (slime || bat || mage) run.release();  // the monsters' shadows
-    if (slime) run_monster(slimes[k]);
-    if (bat) run_monster(bats[f]);
-    if (mage) run_monster(mages[f]);
-    run.hold();
+    if (f >= 0 && f <= amounts[last_bat]) run_monster(bats[f]);
+    if (f >= 0 && f <= amounts[last_mage]) run_monster(mages[f]);
     if (i < amounts[run_bombs] && bombs[i].frame <= 4) draw_then_run(bombs[i]);
   }
-  run.release();
 
   if (_floor == 10)
     for (auto& e : eyes)
