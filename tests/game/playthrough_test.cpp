@@ -18,7 +18,6 @@
 #include "objects/item_key.h"
 #include "objects/obj_enemy_eye.h"
 #include "objects/obj_teleport.h"
-#include "platform/platform.h"
 #include "player/obj_player.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
@@ -50,8 +49,7 @@ class playthrough {
     // As if the keys were already down at the end of the previous frame:
     // this frame's snapshot, and what its own tail reads for the next.
     harness::hold(keys);
-    keyboard_state_clear(&kbstate);
-    for (int k : keys) keyboard_state_set(&kbstate, k, true);
+    harness::set_keys(keys);
     tick();
   }
   void tick() {

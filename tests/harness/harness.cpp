@@ -36,7 +36,8 @@ ALLEGRO_BITMAP* screen;
 namespace {
 ALLEGRO_KEYBOARD_STATE held;
 
-void set_state(ALLEGRO_KEYBOARD_STATE* st, std::initializer_list<int> keys) {
+template <class Keys>
+void set_state(ALLEGRO_KEYBOARD_STATE* st, const Keys& keys) {
   keyboard_state_clear(st);
   for (int k : keys) keyboard_state_set(st, k, true);
 }
@@ -113,12 +114,11 @@ void start_game() {
 
 void hold(std::initializer_list<int> keys) { set_state(&held, keys); }
 
-void hold(const std::vector<int>& keys) {
-  keyboard_state_clear(&held);
-  for (int k : keys) keyboard_state_set(&held, k, true);
-}
+void hold(const std::vector<int>& keys) { set_state(&held, keys); }
 
 void set_keys(std::initializer_list<int> keys) { set_state(&kbstate, keys); }
+
+void set_keys(const std::vector<int>& keys) { set_state(&kbstate, keys); }
 
 void frame() {
   app.drawScene();

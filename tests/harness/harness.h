@@ -47,6 +47,7 @@ void hold(std::initializer_list<int> keys);
 void hold(const std::vector<int>& keys);
 // Sets this frame's snapshot directly (for calling one handler by itself).
 void set_keys(std::initializer_list<int> keys);
+void set_keys(const std::vector<int>& keys);
 
 // One frame: the drawing pass then the logic pass with its tail.
 void frame();
