@@ -14,6 +14,7 @@
 #include "player/obj_magic.h"
 #include "player/obj_player.h"
 #include "shell/floor_row.h"
+#include "shell/held_drawing.h"
 #include "shell/shell_globals.h"
 #include "world/find_free_tile.h"
 
@@ -227,5 +228,6 @@ void place_monster(monster_body m, int& frame, int& frame2, monster_kind kind, i
 }
 
 void draw_shadow(float cx, float cy, float rx, float ry) {
+  const primitive_scope scope;
   al_draw_filled_ellipse(cx, cy, rx, ry, al_map_rgba_f(0, 0, 0, 0.5f));
 }

@@ -5,6 +5,7 @@
 
 #include "player/obj_player.h"
 #include "shell/assets.h"
+#include "shell/held_drawing.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
 #include "world/find_free_tile.h"
@@ -23,8 +24,10 @@ void obj_teleport::draw() {
   const float sx = x - camera.x, sy = y - camera.y;
   al_draw_bitmap_region(teleporter, 16 * frame, 0, 16, 16, sx, sy, 0);
   // Dark until the tenth key: with the default blending this keeps a quarter.
-  if (player.collected_keys != 10)
+  if (player.collected_keys != 10) {
+    const primitive_scope scope;
     al_draw_filled_rectangle(sx, sy, sx + 16, sy + 16, al_map_rgba_f(0, 0, 0, 0.75));
+  }
 }
 
 void obj_teleport::events() {

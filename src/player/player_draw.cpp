@@ -8,6 +8,7 @@
 #include "player/obj_player.h"
 #include "player/player_globals.h"
 #include "shell/assets.h"
+#include "shell/held_drawing.h"
 #include "shell/shell_globals.h"
 #include "world/obj_camera.h"
 
@@ -48,7 +49,10 @@ void obj_player::draw() {
   const float px = x - camera.x;
   const float py = y - camera.y;
 
-  al_draw_filled_ellipse(px + 8, py + 16, 8, 4, al_map_rgba_f(0, 0, 0, 0.5f));
+  {
+    const primitive_scope scope;
+    al_draw_filled_ellipse(px + 8, py + 16, 8, 4, al_map_rgba_f(0, 0, 0, 0.5f));
+  }
 
   if (!attack) {
     if (damage_taken)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "player/obj_player.h"
+#include "player/panel_band.h"
 #include "shell/assets.h"
 #include "shell/shell_globals.h"
 
@@ -25,13 +26,6 @@ void draw_shadowed(const char* text, shadowed_text at) {
 }
 
 void draw_shadowed(const std::string& text, shadowed_text at) { draw_shadowed(text.c_str(), at); }
-
-// A blue band, deepening downwards and half transparent, `rows` lines from y0.
-// Drawn line by line: the panel's pixels are those of these exact lines.
-void draw_band(int y0, int rows) {
-  for (int y = 0; y < rows; y++)
-    al_draw_line(0, y0 + y, 480, y0 + y, al_map_rgba_f(0, 0, y / 100.0f, 0.5f), 1);
-}
 
 // Icons are 12 px apart from x 2; from the 41st on they lie past the 480-px
 // view, so a count raised without bound (health above its containers, or a
@@ -63,7 +57,7 @@ void obj_player::draw2() {
       inttostring(static_cast<int>(score));  // above INT_MAX shows negative
   const std::string str__floor = inttostring(_floor);
 
-  draw_band(0, 56);
+  draw_panel_band(0, 56);
 
   // Bitmaps and texts are batched between the primitives that surround them.
   al_hold_bitmap_drawing(true);
@@ -92,7 +86,7 @@ void obj_player::draw2() {
   draw_shadowed(keystr, {36, 36, 35, 36});  // white 1 px left of the grey
   al_hold_bitmap_drawing(false);
 
-  draw_band(238, 33);
+  draw_panel_band(238, 33);
 
   al_hold_bitmap_drawing(true);
   draw_shadowed("Strength: ", {1, 250, 2, 250});

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "shell/sprite_atlas.h"
+
 ALLEGRO_DISPLAY* display;
 ALLEGRO_EVENT_QUEUE* events;
 
@@ -83,9 +85,10 @@ constexpr sample_asset sample_assets[] = {
 };
 }  // namespace
 
-bool load_assets() {
+bool load_assets(bool pack_sheets) {
   for (const auto& a : bitmap_assets)
     if (!(*a.global = al_load_bitmap(a.file))) return false;
+  if (pack_sheets) pack_sprite_atlas();  // without it the sheets only draw slower
   if (!(font = al_load_ttf_font("arial.ttf", 24, 0))) return false;
   if (!(font2 = al_load_ttf_font("arial.ttf", 16, 0))) return false;
   for (const auto& s : sample_assets)
@@ -99,6 +102,7 @@ void release_assets() {
       al_destroy_bitmap(*a.global);
       *a.global = nullptr;
     }
+  release_sprite_atlas();  // after its sub-bitmaps, the sheets
   for (ALLEGRO_FONT** f : {&font, &font2})
     if (*f) {
       al_destroy_font(*f);

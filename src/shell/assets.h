@@ -73,7 +73,8 @@ extern const bitmap_asset bitmap_assets[bitmap_asset_count];
 
 // Loads the 43 pictures, the two fonts and the four tracks in order; stops at
 // the first that fails and returns false. Used by the set-up, and by the test
-// harness without a window (the pictures then are memory bitmaps).
-bool load_assets();
+// harness without a window (the pictures then are memory bitmaps). The game
+// scene's sheets are packed into one atlas unless `pack_sheets` is false.
+bool load_assets(bool pack_sheets = true);
 // Releases every picture, font and track that was made (nulls are skipped).
 void release_assets();

@@ -26,8 +26,9 @@
 #include "player/obj_magic.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
-#include "shell/floor_row.h"
 #include "shell/clamped_add.h"
+#include "shell/floor_row.h"
+#include "shell/held_drawing.h"
 #include "shell/key_latch.h"
 #include "shell/music.h"
 #include "shell/obj_main.h"
@@ -123,38 +124,47 @@ void draw_playing() {
   draw_then_run(teleport);
   fill_amounts();
 
-  for (int i = 0; i < amounts[run_traps]; i++) {
-    traps[i].events();
-    traps[i].draw();
+  // From here to the panel nothing leaves the frame's drawing, so the sprites
+  // are held in batches (the teleporter may have started a floor change).
+  {
+    const sprite_hold hold;
+
+    for (int i = 0; i < amounts[run_traps]; i++) {
+      traps[i].events();
+      traps[i].draw();
+    }
+    player.draw();
+
+    for (int i = 0; i <= interleave_last; i++) {
+      if (i < amounts[run_bricks] && bricks[i].frame <= 5) draw_then_run(bricks[i]);
+      if (i < keys_pool && _floor != 10 && !keys[i].destroyed) draw_then_run(keys[i]);
+      const int k = i - slime_start;
+      if (k >= 0 && k <= amounts[last_slime]) run_monster(slimes[k]);
+      const int f = i - flyer_start;
+      if (f >= 0 && f <= amounts[last_bat]) run_monster(bats[f]);
+      if (f >= 0 && f <= amounts[last_mage]) run_monster(mages[f]);
+      if (i < amounts[run_bombs] && bombs[i].frame <= 4) draw_then_run(bombs[i]);
+    }
+
+    if (_floor == 10)
+      for (auto& e : eyes)
+        if (e.frame <= 6) {  // dead or alive, until its death animation ends
+          e.events();
+          e.draw();
+        }
+
+    draw_then_run(heart);
+    draw_then_run(heartw);
+    draw_then_run(manapotion);
+    draw_then_run(brang);
+    draw_then_run(item1);
+    draw_then_run(item2);
+    draw_then_run(magic);
   }
-  player.draw();
 
-  for (int i = 0; i <= interleave_last; i++) {
-    if (i < amounts[run_bricks] && bricks[i].frame <= 5) draw_then_run(bricks[i]);
-    if (i < keys_pool && _floor != 10 && !keys[i].destroyed) draw_then_run(keys[i]);
-    const int k = i - slime_start;
-    if (k >= 0 && k <= amounts[last_slime]) run_monster(slimes[k]);
-    const int f = i - flyer_start;
-    if (f >= 0 && f <= amounts[last_bat]) run_monster(bats[f]);
-    if (f >= 0 && f <= amounts[last_mage]) run_monster(mages[f]);
-    if (i < amounts[run_bombs] && bombs[i].frame <= 4) draw_then_run(bombs[i]);
-  }
-
-  if (_floor == 10)
-    for (auto& e : eyes)
-      if (e.frame <= 6) {  // dead or alive, until its death animation ends
-        e.events();
-        e.draw();
-      }
-
-  draw_then_run(heart);
-  draw_then_run(heartw);
-  draw_then_run(manapotion);
-  draw_then_run(brang);
-  draw_then_run(item1);
-  draw_then_run(item2);
-  draw_then_run(magic);
-
+  // The flames fall 1.5 pixels a frame: at a half pixel a held sprite, placed
+  // by the processor, can land a row away from one placed by the display's
+  // own transform, so they are drawn one by one.
   if (_floor == 10)
     for (auto& fl : fires) draw_then_run(fl);
 

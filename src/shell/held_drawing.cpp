@@ -1,0 +1,3 @@
+#include "shell/held_drawing.h"
+
+bool hold_sprite_runs = true;
