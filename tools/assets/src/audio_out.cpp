@@ -59,11 +59,23 @@ void write_wav(const std::string& path, const std::vector<float>& mono, int samp
     if (std::ferror(f.get())) throw std::runtime_error("write failed: " + path);
 }
 
-void write_ogg(const std::string& path, const stereo_buffer& audio, int sample_rate, float quality) {
+std::vector<float> fold_to_mono(const stereo_buffer& audio, float peak) {
+    std::vector<float> mono(audio.frames());
+    float top = 0.0f;
+    for (size_t i = 0; i < mono.size(); ++i) {
+        mono[i] = 0.5f * (audio.samples[2 * i] + audio.samples[2 * i + 1]);
+        top = std::max(top, std::fabs(mono[i]));
+    }
+    if (top > 0.0f)
+        for (float& x : mono) x *= peak / top;
+    return mono;
+}
+
+void write_ogg(const std::string& path, const std::vector<float>& mono, int sample_rate, float quality) {
     file_ptr f = open_for_writing(path);
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 2, sample_rate, quality) != 0)
+    if (vorbis_encode_init_vbr(&vi, 1, sample_rate, quality) != 0)
         throw std::runtime_error("vorbis encoder refused its set-up");
     vorbis_comment vc;
     vorbis_comment_init(&vc);
@@ -87,7 +99,7 @@ void write_ogg(const std::string& path, const stereo_buffer& audio, int sample_r
     while (ogg_stream_flush(&os, &og) != 0) write_page(og);
 
     const size_t chunk = 4096;
-    size_t frames = audio.frames(), done = 0;
+    size_t frames = mono.size(), done = 0;
     bool eos = false;
     while (!eos) {
         size_t n = std::min(chunk, frames - done);
@@ -95,10 +107,7 @@ void write_ogg(const std::string& path, const stereo_buffer& audio, int sample_r
             vorbis_analysis_wrote(&vd, 0);  // end of stream
         } else {
             float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-            for (size_t i = 0; i < n; ++i) {
-                buffer[0][i] = audio.samples[2 * (done + i)];
-                buffer[1][i] = audio.samples[2 * (done + i) + 1];
-            }
+            for (size_t i = 0; i < n; ++i) buffer[0][i] = mono[done + i];
             vorbis_analysis_wrote(&vd, static_cast<int>(n));
             done += n;
         }

@@ -76,9 +76,8 @@ void make_music(const std::string& src, const std::string& out) {
         if (std::fabs(seconds - t.seconds) > 1e-6)
             throw std::runtime_error(std::string(t.file) + ": the score lasts " + std::to_string(seconds) +
                                      " s, the track list says " + std::to_string(t.seconds));
-        stereo_buffer b = render_loop(s, sample_rate);
-        normalise(b, 0.7f);
-        write_ogg(out + "/" + std::string(t.file), b, sample_rate, 0.5f);
+        write_ogg(out + "/" + std::string(t.file), fold_to_mono(render_loop(s, sample_rate), 0.7f),
+                  sample_rate, 0.5f);
     }
 }
 

@@ -282,12 +282,4 @@ stereo_buffer render_loop(const song& s, int sample_rate) {
     return out;
 }
 
-void normalise(stereo_buffer& b, float peak) {
-    float top = 0.0f;
-    for (float x : b.samples) top = std::max(top, std::fabs(x));
-    if (top <= 0.0f) return;
-    float k = peak / top;
-    for (float& x : b.samples) x *= k;
-}
-
 }  // namespace assets

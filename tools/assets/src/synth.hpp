@@ -52,7 +52,4 @@ struct song {
 // is folded back onto the start, so the last sample leads into the first.
 stereo_buffer render_loop(const song& s, int sample_rate);
 
-// Scales so that the loudest sample has the given peak.
-void normalise(stereo_buffer& b, float peak);
-
 }  // namespace assets
