@@ -33,6 +33,7 @@
 #include "shell/music.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
+#include "world/map_cache.h"
 #include "world/obj_camera.h"
 
 namespace {
@@ -115,9 +116,12 @@ void draw_then_run(thing& t) {
 
 void draw_playing() {
   al_clear_to_color(al_map_rgb(0, 0, 0));
-  app.draw_map_and_collide(keldrum1);
   const tint& t = floor_tint[floor_row()];
-  if (t.a > 0) al_draw_filled_rectangle(0, 0, 480, 270, al_map_rgba_f(t.r, t.g, t.b, t.a));
+  const ALLEGRO_COLOR tint_colour = al_map_rgba_f(t.r, t.g, t.b, t.a);
+  map_cache.tint = tint_colour;  // the cached map is drawn with it laid on
+  app.draw_map_and_collide(keldrum1);
+  map_cache.tint = {0, 0, 0, 0};  // the map drawn on its own has none
+  if (t.a > 0 && !map_cache.tint_drawn) al_draw_filled_rectangle(0, 0, 480, 270, tint_colour);
 
   // The teleporter may change the floor here; the rest of the pass then runs
   // on the new floor with the old floor's row.

@@ -100,6 +100,7 @@ void view_span(float cam, float extent, int& first, int& last) {
 }  // namespace
 
 void obj_main::draw_map_and_collide(ALLEGRO_BITMAP* bitmap) {
+  map_cache.tint_drawn = false;
   if (paused) return;
   // Only tiles in view act and are drawn; walking just those, row by row and
   // column by column as the whole window would be, gives the same result.

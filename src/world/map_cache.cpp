@@ -1,5 +1,7 @@
 #include "world/map_cache.h"
 
+#include <allegro5/allegro_primitives.h>
+
 #include <cstring>
 
 #include "world/world_globals.h"
@@ -20,6 +22,16 @@ void make_key(unsigned char (&key)[obj_map_cache::key_w][obj_map_cache::key_h], 
   const int x0 = i * obj_map_cache::chunk_tiles - 1, y0 = j * obj_map_cache::chunk_tiles - 2;
   for (int kx = 0; kx < obj_map_cache::key_w; kx++)
     for (int ky = 0; ky < obj_map_cache::key_h; ky++) key[kx][ky] = tile_at(x0 + kx, y0 + ky);
+}
+
+bool same_colour(ALLEGRO_COLOR a, ALLEGRO_COLOR b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The tint over a square of the view, the way the scene lays it over the
+// whole view: the default blending, a plain colour over whole pixels.
+void lay_tint(ALLEGRO_COLOR tint, float x, float y, float side) {
+  if (tint.a > 0) al_draw_filled_rectangle(x, y, x + side, y + side, tint);
 }
 
 bool any_ground(const unsigned char (&key)[obj_map_cache::key_w][obj_map_cache::key_h]) {
@@ -56,8 +68,9 @@ void obj_map_cache::evict_one() {
 }
 
 // Draws every tile whose pieces land in the chunk, in the frame's own order
-// (row by row, column by column), onto a clear chunk: the default blending
-// then gives the same colours as drawing them onto the black screen.
+// (row by row, column by column), onto a clear chunk, then lays the tint over
+// it: the default blending then gives the same colours as drawing them and
+// the tint onto the black screen.
 void obj_map_cache::build(chunk& c, int i, int j) {
   c.built = true;
   if (!any_ground(c.key)) {  // all rock: nothing is ever drawn here
@@ -97,23 +110,36 @@ void obj_map_cache::build(chunk& c, int i, int j) {
     }
   }
   al_hold_bitmap_drawing(false);
+  lay_tint(chunks_tint, 0, 0, chunk_px);
   al_set_target_bitmap(target);
 }
 
 void obj_map_cache::draw(ALLEGRO_BITMAP* tiles, int cam_x, int cam_y) {
-  if (tiles != sheet) {
+  if (tiles != sheet || !same_colour(tint, chunks_tint)) {
     release();
     sheet = tiles;
+    chunks_tint = tint;
   }
   frame++;
+  tint_drawn = true;
   // Floor division: the chunk of world pixel -16 is -1.
   auto chunk_of = [](int px) { return (px >= 0 ? px : px - chunk_px + 1) / chunk_px; };
   unsigned char key[key_w][key_h];
+  // Squares of the view with nothing of the map in them: only the tint.
+  struct square {
+    float x, y;
+  } bare[9];
+  int bare_count = 0;
   al_hold_bitmap_drawing(true);
   for (int j = chunk_of(cam_y); j <= chunk_of(cam_y + 269); j++) {
-    if (j < first_chunk || j >= first_chunk + chunks) continue;
     for (int i = chunk_of(cam_x); i <= chunk_of(cam_x + 479); i++) {
-      if (i < first_chunk || i >= first_chunk + chunks) continue;
+      const float sx = static_cast<float>(i * chunk_px - cam_x);
+      const float sy = static_cast<float>(j * chunk_px - cam_y);
+      if (i < first_chunk || i >= first_chunk + chunks || j < first_chunk ||
+          j >= first_chunk + chunks) {
+        bare[bare_count++] = {sx, sy};
+        continue;
+      }
       chunk& c = grid[i - first_chunk][j - first_chunk];
       make_key(key, i, j);
       if (!c.built || std::memcmp(key, c.key, sizeof key) != 0) {
@@ -124,9 +150,11 @@ void obj_map_cache::draw(ALLEGRO_BITMAP* tiles, int cam_x, int cam_y) {
       }
       c.last_used = frame;
       if (c.bitmap)
-        al_draw_bitmap(c.bitmap, static_cast<float>(i * chunk_px - cam_x),
-                       static_cast<float>(j * chunk_px - cam_y), 0);
+        al_draw_bitmap(c.bitmap, sx, sy, 0);
+      else
+        bare[bare_count++] = {sx, sy};
     }
   }
   al_hold_bitmap_drawing(false);
+  for (int k = 0; k < bare_count; k++) lay_tint(chunks_tint, bare[k].x, bare[k].y, chunk_px);
 }

@@ -25,12 +25,22 @@ class obj_map_cache {
   };
 
   bool enabled = true;  // off: the map is drawn cell by cell, as the cache must look
-  ALLEGRO_BITMAP* sheet = nullptr;  // the tile sheet the chunks were drawn from
+  // The floor's tint, which the scene lays over the map right after it (alpha
+  // 0: none). The scene sets it for its one map draw and clears it after; the
+  // chunks are drawn with it laid on, which saves a frame a half-transparent
+  // pass over the whole view.
+  ALLEGRO_COLOR tint{0, 0, 0, 0};
+  // Whether the last map drawn came from the cache, its tint laid already.
+  bool tint_drawn = false;
+  ALLEGRO_BITMAP* sheet = nullptr;        // the tile sheet the chunks were drawn from
+  ALLEGRO_COLOR chunks_tint{0, 0, 0, 0};  // the tint the chunks were drawn with
   chunk grid[chunks][chunks];
   unsigned long frame = 0;
   int live = 0;
 
-  // Draws the view whose top-left world pixel is (cam_x, cam_y), integers.
+  // Draws the view whose top-left world pixel is (cam_x, cam_y), integers,
+  // under the tint: what the cell-by-cell map and a tint over the whole
+  // view would give.
   void draw(ALLEGRO_BITMAP* tiles, int cam_x, int cam_y);
   // Every chunk bitmap destroyed: at the floor change, a cleared map, shutdown.
   void release();

@@ -2,6 +2,7 @@
 // frames, every pixel, on several floors, camera places and a walk across
 // chunk borders; and a changed map must never show its old picture.
 #include <allegro5/allegro.h>
+#include <allegro5/allegro_primitives.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -97,8 +98,10 @@ TEST(MapCache, WholeFramesMatchTheCellByCellMap) {
 
 // The map alone, with the game's sheet and with flat colours that tell every
 // piece apart, at camera places all over the window, its edges included (the
-// pieces above row 0, the last column 300).
-void expect_map_matches(const char* what) {
+// pieces above row 0, the last column 300). With a tint, the cached map is
+// drawn with it laid on and the plain one gets the scene's rectangle over it,
+// also where the view holds no map at all (past the window, all rock).
+void expect_map_matches(const char* what, ALLEGRO_COLOR tint = {0, 0, 0, 0}) {
   const int places[] = {0, 8, 240, 250, 256, 500, 1024, 2160, 2265, 2400, 3000, 4500, 4816};
   for (int x : places)
     for (int y : places) {
@@ -108,7 +111,10 @@ void expect_map_matches(const char* what) {
         camera.x = static_cast<float>(x);
         camera.y = static_cast<float>(y);
         al_clear_to_color(al_map_rgb(0, 0, 0));
+        map_cache.tint = tint;
         app.draw_map_and_collide(keldrum1);
+        map_cache.tint = {0, 0, 0, 0};
+        if (tint.a > 0 && !map_cache.tint_drawn) al_draw_filled_rectangle(0, 0, 480, 270, tint);
         pics[on] = grab();
       }
       ASSERT_EQ(first_difference(pics[1], pics[0]), "") << what << " camera " << x << "," << y;
@@ -139,6 +145,9 @@ TEST(MapCache, MapMatchesAtEveryCameraPlace) {
   expect_map_matches("sparse map, flat sheet");
   keldrum1 = saved;
   expect_map_matches("sparse map");
+  expect_map_matches("sparse map, tinted", al_map_rgba_f(0.1f, 0, 0.1f, 0.5f));
+  world_fixture::blank_map();  // all rock: only the tint is seen
+  expect_map_matches("all rock, tinted", al_map_rgba_f(0, 0, 0, 0.75f));
 }
 
 TEST(MapCache, ChangedMapIsDrawnAnew) {
