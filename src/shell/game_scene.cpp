@@ -128,7 +128,7 @@ void draw_playing() {
   draw_then_run(teleport);
   fill_amounts();
 
-  // From here to the panel nothing leaves the frame's drawing, so the sprites
+  // From here to the flames nothing leaves the frame's drawing, so the sprites
   // are held in batches (the teleporter may have started a floor change).
   {
     const sprite_hold hold;

@@ -1,7 +1,6 @@
 #include "shell/sprite_atlas.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 #include "shell/assets.h"
