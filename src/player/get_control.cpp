@@ -127,18 +127,12 @@ void obj_player::getControl() {
 
   // 10. Animation of the swing, the launch or the walk.
   change_frame++;
-  if (attack && !brang_attack) {
-    if (change_frame > 6 - (accuracy + swd_speed)) {
-      if (frame > 2) {
-        attack = false;
-        brang_attack = false;
-      } else {
-        frame++;
-      }
-      change_frame = 0;
-    }
-  } else if (attack) {
-    if (change_frame >= launch_step_calls) {
+  if (attack) {
+    // A swing steps at its own pace (accuracy and the sword's speed), a throw
+    // or cast at the launch's; either ends after its fourth column.
+    const bool step_due = brang_attack ? change_frame >= launch_step_calls
+                                       : change_frame > 6 - (accuracy + swd_speed);
+    if (step_due) {
       if (frame > 2) {
         attack = false;
         brang_attack = false;
