@@ -127,16 +127,17 @@ TEST_F(hiscore_table, file_of_an_empty_table) {
 }
 
 TEST_F(hiscore_table, file_round_trip_with_escaped_names_and_a_negative_score) {
-  set_table({{2147483653u, "QUO\"TE"},
-             {700, "BACK\\SLASH"},
-             {600, "TWO\nLINES"},
-             {500, "CR\rLF"},
-             {400, "ZERO"},
-             {300, ""},
-             {200, "Z"},
-             {100, "A B"},
-             {50, "}"},
-             {1, "]]"}});
+  const std::vector<entry> table = {{2147483653u, "QUO\"TE"},
+                                    {700, "BACK\\SLASH"},
+                                    {600, "TWO\nLINES"},
+                                    {500, "CR\rLF"},
+                                    {400, "ZERO"},
+                                    {300, ""},
+                                    {200, "Z"},
+                                    {100, "A B"},
+                                    {50, "}"},
+                                    {1, "]]"}};
+  set_table(table);
   app.writeHiscores();
   const std::string text = read_text("hiscores.lua");
   EXPECT_EQ(text.substr(0, 45), "-- Do not remove this file!\nset_scores(-21474");
@@ -145,17 +146,7 @@ TEST_F(hiscore_table, file_round_trip_with_escaped_names_and_a_negative_score) {
   reset_persist_globals();
   const run_output r = run_file("hiscores.lua");
   EXPECT_EQ(r.err, "");
-  expect_table({{2147483653u, "QUO\"TE"},
-                {700, "BACK\\SLASH"},
-                {600, "TWO\nLINES"},
-                {500, "CR\rLF"},
-                {400, "ZERO"},
-                {300, ""},
-                {200, "Z"},
-                {100, "A B"},
-                {50, "}"},
-                {1, "]]"}},
-               "after the round trip");
+  expect_table(table, "after the round trip");
 }
 
 TEST_F(hiscore_table, the_real_interpreter_reads_the_file) {
