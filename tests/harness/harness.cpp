@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -133,6 +134,18 @@ rgb pixel(int x, int y) {
   unsigned char r, g, b;
   al_unmap_rgb(al_get_pixel(screen, x, y), &r, &g, &b);
   return {r, g, b};
+}
+
+picture grab(ALLEGRO_BITMAP* bitmap) {
+  const int w = al_get_bitmap_width(bitmap), h = al_get_bitmap_height(bitmap);
+  const ALLEGRO_LOCKED_REGION* r =
+      al_lock_bitmap(bitmap, ALLEGRO_PIXEL_FORMAT_ABGR_8888_LE, ALLEGRO_LOCK_READONLY);
+  picture p(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; y++)
+    std::memcpy(&p[static_cast<size_t>(w) * y], static_cast<const char*>(r->data) + y * r->pitch,
+                static_cast<size_t>(w) * 4);
+  al_unlock_bitmap(bitmap);
+  return p;
 }
 
 void save_screen(const char* file) { al_save_bitmap(file, screen); }

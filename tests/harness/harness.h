@@ -6,6 +6,7 @@
 #include <allegro5/allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
 #include <deque>
 #include <initializer_list>
@@ -58,6 +59,12 @@ struct rgb {
   int r, g, b;
 };
 rgb pixel(int x, int y);
+
+// Every pixel of a bitmap (the screen, a memory bitmap or the window's back
+// buffer), row by row, each as ALLEGRO_PIXEL_FORMAT_ABGR_8888_LE: the bytes
+// red, green, blue, alpha in memory. For comparing whole pictures.
+using picture = std::vector<std::uint32_t>;
+picture grab(ALLEGRO_BITMAP* bitmap);
 
 // Writes the screen to a PNG (for a person to look at).
 void save_screen(const char* file);

@@ -6,20 +6,11 @@
 #include <allegro5/allegro_primitives.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <vector>
+#include "harness/harness.h"
 
 namespace {
 
-std::vector<unsigned char> picture(ALLEGRO_BITMAP* b) {
-  ALLEGRO_LOCKED_REGION* r =
-      al_lock_bitmap(b, ALLEGRO_PIXEL_FORMAT_ABGR_8888_LE, ALLEGRO_LOCK_READONLY);
-  std::vector<unsigned char> px(480 * 270 * 4);
-  for (int y = 0; y < 270; y++)
-    std::memcpy(&px[y * 480 * 4], static_cast<unsigned char*>(r->data) + y * r->pitch, 480 * 4);
-  al_unlock_bitmap(b);
-  return px;
-}
+using harness::grab;
 
 // Stripes of every shade under the band, so a line off by a row or a blend
 // off by a level changes the picture.
@@ -42,9 +33,9 @@ TEST(PanelBand, OneCallDrawsTheLinesPixelForPixel) {
       al_draw_line(0, b.y0 + y, 480, b.y0 + y, al_map_rgba_f(0, 0, y / 100.0f, 0.5f), 1);
     ALLEGRO_BITMAP* one_call = busy_screen();
     draw_panel_band(b.y0, b.rows);
-    EXPECT_EQ(picture(lines), picture(one_call)) << "band at " << b.y0 << ", " << b.rows << " rows";
+    EXPECT_EQ(grab(lines), grab(one_call)) << "band at " << b.y0 << ", " << b.rows << " rows";
     ALLEGRO_BITMAP* untouched = busy_screen();
-    EXPECT_NE(picture(untouched), picture(one_call));
+    EXPECT_NE(grab(untouched), grab(one_call));
     for (ALLEGRO_BITMAP* bm : {lines, one_call, untouched}) al_destroy_bitmap(bm);
   }
 }
@@ -54,7 +45,7 @@ TEST(PanelBand, NoRowsDrawNothing) {
   ALLEGRO_BITMAP* after = busy_screen();
   draw_panel_band(10, 0);
   draw_panel_band(10, -4);
-  EXPECT_EQ(picture(before), picture(after));
+  EXPECT_EQ(grab(before), grab(after));
   al_destroy_bitmap(before);
   al_destroy_bitmap(after);
 }

@@ -1,12 +1,12 @@
 // The cached map must look exactly like the map drawn cell by cell: whole
 // frames, every pixel, on several floors, camera places and a walk across
 // chunk borders; and a changed map must never show its old picture.
+#include "world/map_cache.h"
+
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_primitives.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "harness/harness.h"
@@ -14,24 +14,15 @@
 #include "shell/assets.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
-#include "world/map_cache.h"
 #include "world/obj_camera.h"
 #include "world/world_globals.h"
 #include "world_fixture.h"
 
 namespace {
 
-using picture = std::vector<std::uint32_t>;
+using harness::picture;
 
-picture grab() {
-  ALLEGRO_LOCKED_REGION* r =
-      al_lock_bitmap(harness::screen, ALLEGRO_PIXEL_FORMAT_ABGR_8888, ALLEGRO_LOCK_READONLY);
-  picture p(480 * 270);
-  for (int y = 0; y < 270; y++)
-    std::memcpy(&p[480 * y], static_cast<const char*>(r->data) + y * r->pitch, 480 * 4);
-  al_unlock_bitmap(harness::screen);
-  return p;
-}
+picture grab() { return harness::grab(harness::screen); }
 
 // First differing pixel as "x,y", or "" when the pictures are equal.
 std::string first_difference(const picture& a, const picture& b) {
@@ -91,8 +82,7 @@ TEST(MapCache, WholeFramesMatchTheCellByCellMap) {
     const auto cached = frames(true, c.floor, c.seed, c.tx, c.ty, c.keys, 90);
     const auto plain = frames(false, c.floor, c.seed, c.tx, c.ty, c.keys, 90);
     for (size_t f = 0; f < cached.size(); f++)
-      ASSERT_EQ(first_difference(cached[f], plain[f]), "")
-          << "floor " << c.floor << " frame " << f;
+      ASSERT_EQ(first_difference(cached[f], plain[f]), "") << "floor " << c.floor << " frame " << f;
   }
 }
 

@@ -14,6 +14,7 @@
 #include <allegro5/allegro_primitives.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,18 +33,12 @@
 
 namespace {
 
-using picture = std::vector<unsigned char>;
+using harness::picture;
 
-picture back_buffer() {
-  ALLEGRO_BITMAP* bb = al_get_backbuffer(display);
-  ALLEGRO_LOCKED_REGION* r =
-      al_lock_bitmap(bb, ALLEGRO_PIXEL_FORMAT_ABGR_8888, ALLEGRO_LOCK_READONLY);
-  picture px(480 * 270 * 4);
-  for (int y = 0; y < 270; y++)
-    std::memcpy(&px[y * 480 * 4], static_cast<unsigned char*>(r->data) + y * r->pitch, 480 * 4);
-  al_unlock_bitmap(bb);
-  return px;
-}
+picture back_buffer() { return harness::grab(al_get_backbuffer(display)); }
+
+// Red, green or blue (c = 0, 1, 2) of a grabbed pixel.
+int channel(std::uint32_t pixel, int c) { return (pixel >> (8 * c)) & 0xff; }
 
 // The picture of the frame after `warm` frames of play on a populated floor.
 picture game_picture(int floor, long seed, int warm) {
@@ -58,7 +53,12 @@ void save_ppm(const std::string& file, const picture& px) {
   std::FILE* f = std::fopen(file.c_str(), "wb");
   if (!f) return;
   std::fprintf(f, "P6 480 270 255\n");
-  for (size_t i = 0; i < px.size(); i += 4) std::fwrite(&px[i], 1, 3, f);
+  for (std::uint32_t p : px) {
+    const unsigned char rgb[3] = {static_cast<unsigned char>(channel(p, 0)),
+                                  static_cast<unsigned char>(channel(p, 1)),
+                                  static_cast<unsigned char>(channel(p, 2))};
+    std::fwrite(rgb, 1, 3, f);
+  }
   std::fclose(f);
 }
 
@@ -67,10 +67,10 @@ int passed = 0, failed = 0;
 void compare(const std::string& what, const picture& fast, const picture& plain, int allowed) {
   long diff = 0;
   int worst = 0;
-  for (size_t i = 0; i < fast.size(); i += 4) {
+  for (size_t i = 0; i < fast.size(); i++) {
     bool differs = false;
     for (int c = 0; c < 3; c++) {  // red, green, blue: what is shown
-      const int d = std::abs(int(fast[i + c]) - int(plain[i + c]));
+      const int d = std::abs(channel(fast[i], c) - channel(plain[i], c));
       worst = std::max(worst, d);
       differs |= d != 0;
     }
