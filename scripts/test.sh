@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the headless suites,
-# the real window under Xvfb, then the headless suites once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks that no include runs up the layers, installs what is missing, builds,
+# and runs every test: the headless suites, the real window under Xvfb, then
+# the headless suites once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+"$root/scripts/check_layers.sh"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$jobs")

@@ -4,8 +4,9 @@
 
 int main(int, char**) {
   app.run();
-  // The high-score screen asked for a fresh game: start the new copy while
-  // this one still holds its window, as the game always has.
+  // The high-score screen asked for a fresh game. It starts before this one
+  // shuts down, so nothing the shutdown meets can keep it from starting; the
+  // relaunch does not wait for it.
   if (dead) platform.relaunch();
   app.destroy();
   return 0;

@@ -1,7 +1,9 @@
 #include "objects/monster_draw.h"
 
-#include "objects/monster_rules.h"
+#include <allegro5/allegro_primitives.h>
+
 #include "shell/assets.h"
+#include "shell/held_drawing.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
 
@@ -10,6 +12,11 @@ void shadow_of(const monster_look& look, float sx, float sy) {
   draw_shadow(sx + look.shadow_dx, sy + look.shadow_dy, look.shadow_rx, look.shadow_ry);
 }
 }  // namespace
+
+void draw_shadow(float cx, float cy, float rx, float ry) {
+  const primitive_scope scope;
+  al_draw_filled_ellipse(cx, cy, rx, ry, al_map_rgba_f(0, 0, 0, 0.5f));
+}
 
 void draw_live_body(const monster_look& look, int column, float sx, float sy, ALLEGRO_COLOR tint) {
   shadow_of(look, sx, sy);

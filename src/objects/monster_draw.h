@@ -16,6 +16,9 @@ struct monster_look {
 // The bat, the slime and the mage: 16 px cells, four death columns.
 inline monster_look small_look(ALLEGRO_BITMAP* sheet) { return {sheet, 16, 8, 12, 8, 4, 4, 3}; }
 
+// The soft shadow under a monster, centred at screen (cx, cy).
+void draw_shadow(float cx, float cy, float rx, float ry);
+
 // The shadow, then live column `column` tinted by `tint`, at screen (sx, sy).
 void draw_live_body(const monster_look& look, int column, float sx, float sy,
                     ALLEGRO_COLOR tint = al_map_rgba_f(1, 1, 1, 1));

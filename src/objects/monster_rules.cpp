@@ -1,7 +1,5 @@
 #include "objects/monster_rules.h"
 
-#include <allegro5/allegro_primitives.h>
-
 #include <algorithm>
 
 #include "objects/monster_tables.h"
@@ -14,13 +12,9 @@
 #include "player/obj_magic.h"
 #include "player/obj_player.h"
 #include "shell/floor_row.h"
-#include "shell/held_drawing.h"
 #include "shell/shell_globals.h"
+#include "world/boxes_overlap.h"
 #include "world/find_free_tile.h"
-
-bool boxes_overlap(float ax, float ay, float aw, float ah, float bx, float by, float bw, float bh) {
-  return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
-}
 
 void hit_flash(int& damaged_frame, int& change_dframe, int n) {
   if (damaged_frame >= n) return;
@@ -225,9 +219,4 @@ void place_monster(monster_body m, int& frame, int& frame2, monster_kind kind, i
   frame = 0;
   frame2 = 0;
   find_free_tile(seed, m.x, m.y, tile_units::pixels);
-}
-
-void draw_shadow(float cx, float cy, float rx, float ry) {
-  const primitive_scope scope;
-  al_draw_filled_ellipse(cx, cy, rx, ry, al_map_rgba_f(0, 0, 0, 0.5f));
 }

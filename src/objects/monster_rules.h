@@ -15,9 +15,6 @@ struct monster_body {
   bool& destroyed;
 };
 
-// Strict overlap of the aw x ah box at (ax, ay) and the bw x bh box at (bx, by).
-bool boxes_overlap(float ax, float ay, float aw, float ah, float bx, float by, float bw, float bh);
-
 // One step of the hit flash: N steps of three frames each.
 void hit_flash(int& damaged_frame, int& change_dframe, int n);
 // A hit starts the flash when `damaged_frame` is at `from` or beyond (N for
@@ -78,6 +75,3 @@ int hp_tier(monster_kind kind);
 // and its death and live columns at 0; every other counter carries over from
 // the last floor on purpose.
 void place_monster(monster_body m, int& frame, int& frame2, monster_kind kind, int n);
-
-// The soft shadow under a monster, centred at screen (cx, cy).
-void draw_shadow(float cx, float cy, float rx, float ry);

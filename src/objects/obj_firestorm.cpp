@@ -7,6 +7,7 @@
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/key_latch.h"
+#include "world/boxes_overlap.h"
 #include "world/obj_camera.h"
 
 obj_firestorm fires[fires_pool];

@@ -21,6 +21,6 @@ int equip(lua_State* L);
 int set_scores(lua_State* L);
 int set_names(lua_State* L);
 
-// Makes the six functions the globals of `L`, in the order the scripts were
-// first written against.
+// Makes the six functions the globals of `L`, in the order they are declared
+// above.
 void register_script_functions(lua_State* L);

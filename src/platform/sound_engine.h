@@ -1,10 +1,9 @@
 #pragma once
-// Our own sound-effect engine, in the place of the closed library the game was
-// designed around. It plays WAV files by name, once, each start beside every
-// sound already playing, and never blocks. It has its own sample instances on
-// the audio addon's mixer, so effects never take the one reserved sample voice
-// that decides which music track plays. Without a sound device it is still
-// made, and stays silent.
+// The sound-effect engine. It plays WAV files by name, once, each start beside
+// every sound already playing, and never blocks. It has its own sample
+// instances on the audio addon's mixer, so effects never take the one reserved
+// sample voice that decides which music track plays. Without a sound device it
+// is still made, and stays silent.
 #include <allegro5/allegro_audio.h>
 
 class sound_engine {

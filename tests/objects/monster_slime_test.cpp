@@ -4,6 +4,7 @@
 
 #include "monster_fixture.h"
 #include "objects/monster_rules.h"
+#include "world/boxes_overlap.h"
 #include "world/push_out.h"
 
 TEST_F(monsters, slime_hops_one_column_in_four_at_any_distance) {

@@ -25,8 +25,6 @@
 #include "world/obj_camera.h"
 #include "world/world_globals.h"
 
-obj_main app;
-
 void obj_main::start_values() {
   player.accuracy = 2;
   player.level = 1;
