@@ -13,6 +13,7 @@
 #include "objects/obj_heart.h"
 #include "objects/obj_heart_weak.h"
 #include "objects/obj_manapotion.h"
+#include "platform/obj_window.h"
 #include "platform/sound_engine.h"
 #include "player/obj_boomerang.h"
 #include "player/obj_inventory.h"
@@ -108,6 +109,7 @@ int obj_main::allegro_init() {
 
 void obj_main::destroy() {
   map_cache.release();  // its chunks are bitmaps of the display
+  game_window.release();  // so is the window's canvas
   if (display) {
     al_destroy_display(display);
     display = nullptr;
