@@ -26,6 +26,7 @@ void obj_window::resized(ALLEGRO_DISPLAY* d) {
   al_acknowledge_resize(d);
   const int w = al_get_display_width(d), h = al_get_display_height(d);
   shown = fit(w, h);
+  bars = shown.w != w || shown.h != h;
   const bool start_size = w == picture_w && h == picture_h;
   if (!start_size && !canvas) {
     // One video bitmap in the back buffer's format, so the picture drawn on
@@ -55,7 +56,7 @@ void obj_window::present(ALLEGRO_DISPLAY* d) {
   ALLEGRO_STATE saved;
   al_store_state(&saved, ALLEGRO_STATE_TARGET_BITMAP | ALLEGRO_STATE_BLENDER);
   al_set_target_backbuffer(d);
-  al_clear_to_color(al_map_rgb(0, 0, 0));  // the bars
+  if (bars) al_clear_to_color(al_map_rgb(0, 0, 0));
   // A plain copy: the canvas's alpha must not let the bars through.
   al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
   al_draw_scaled_bitmap(canvas, 0, 0, picture_w, picture_h, static_cast<float>(shown.x),

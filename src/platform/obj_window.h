@@ -20,6 +20,7 @@ class obj_window {
   ALLEGRO_BITMAP* canvas = nullptr;  // made at the first size off the start one, then kept
   bool scaled = false;               // the frames draw on the canvas
   window_rect shown{0, 0, picture_w, picture_h};
+  bool bars = false;  // the picture leaves part of the window to paint black
 
   // The place of the picture in a window of that size (pure, for tests).
   static window_rect fit(int window_w, int window_h);
