@@ -28,15 +28,6 @@ IM=/usr/bin
 # A screen that holds a 2x window with room for bars.
 start_xvfb 291 340 1280x800x24
 
-fails=0
-passes=0
-check() {  # description, command...: one line of the report
-  local what=$1
-  shift
-  if "$@"; then echo "ok - $what"; passes=$((passes + 1)); else
-    echo "FAIL: $what"; fails=$((fails + 1)); fi
-}
-
 shot() { $IM/import -window "$win" "$1"; }  # the game window's own pixels
 
 # Pixels that differ between two pictures of one size (0: identical).

@@ -30,3 +30,14 @@ wait_window() {
   done
   return 1
 }
+
+# check DESCRIPTION COMMAND...: runs the command and prints one line of the
+# report, "ok - ..." or "FAIL: ...", counted in passes and fails.
+fails=0
+passes=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok - $what"; passes=$((passes + 1)); else
+    echo "FAIL: $what"; fails=$((fails + 1)); fi
+}
