@@ -1,6 +1,7 @@
 // The start-up to the first frame and the frame on a real 480 x 270 display
 // (under Xvfb), with the pictures loaded after the display so they are video
-// bitmaps, as in the game. Skipped without a DISPLAY.
+// bitmaps, as in the game; then the frame in a window twice that size.
+// Skipped without a DISPLAY.
 #include <allegro5/allegro.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 
 #include "harness/harness.h"
+#include "platform/obj_window.h"
 #include "platform/platform.h"
 #include "scene_setup.h"
 #include "shell/assets.h"
@@ -80,6 +82,35 @@ void BM_PanelPartDisplay(benchmark::State& state) {
   bench::run_part(state, 9, bench::panel_part);
 }
 BENCHMARK(BM_PanelPartDisplay)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+// The window at a size of the player's choosing, as its resize event would
+// set it; false when the window did not take it.
+bool window_size(int w, int h) {
+  if (!al_resize_display(display, w, h)) return false;
+  game_window.resized(display);
+  return al_get_display_width(display) == w && al_get_display_height(display) == h;
+}
+
+// The same frame in a window twice the start size: drawn on the window's
+// 480 x 270 canvas and laid on the window doubled by each flip.
+void BM_FrameDisplay2x(benchmark::State& state) {
+  if (!display_ready) {
+    state.SkipWithError("no display");
+    return;
+  }
+  if (!window_size(2 * obj_window::picture_w, 2 * obj_window::picture_h) ||
+      !game_window.scaled) {
+    state.SkipWithError("the window did not take twice its size");
+    window_size(obj_window::picture_w, obj_window::picture_h);
+    return;
+  }
+  harness::screen = game_window.canvas;
+  bench::run_frames(state, static_cast<int>(state.range(0)));
+  window_size(obj_window::picture_w, obj_window::picture_h);
+  harness::screen = al_get_backbuffer(display);
+}
+BENCHMARK(BM_FrameDisplay2x)->Arg(9)->Arg(10)->ArgName("floor")->Unit(benchmark::kMillisecond)
+    ->Iterations(3000);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks and prints their figures: the frame on a
-# memory bitmap and on a 480 x 270 display under Xvfb, the floor generation
-# over 1,000 seeds, the start-up to the first frame and the peak memory.
+# memory bitmap and on a 480 x 270 display under Xvfb (and in a window twice
+# that size), the floor generation over 1,000 seeds, the start-up to the
+# first frame and the peak memory.
 # Starts its own Xvfb when no DISPLAY is set. Speed never fails anything.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,7 +16,7 @@ trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   for n in $(seq 90 120); do
     if [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+      Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
       xvfb_pid=$!
       export DISPLAY=":$n"
       sleep 1

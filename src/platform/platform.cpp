@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/obj_window.h"
 #include "platform/relaunch.h"
 
 extern ALLEGRO_DISPLAY* display;
@@ -12,7 +13,10 @@ namespace {
 
 void real_rest(double seconds) { al_rest(seconds); }
 
-void real_flip() { al_flip_display(); }
+// Scaled to the window's size when it is not the start size.
+void real_flip() { game_window.present(display); }
+
+void real_resized() { game_window.resized(display); }
 
 bool real_poll_event(ALLEGRO_EVENT_QUEUE* queue, int* type) {
   ALLEGRO_EVENT ev;
@@ -33,7 +37,7 @@ std::time_t real_clock() { return std::time(nullptr); }
 
 platform_hooks platform_real() {
   return {real_rest, real_flip, real_poll_event, real_read_keyboard, real_message_box, real_clock,
-          relaunch_self};
+          relaunch_self, real_resized};
 }
 
 platform_hooks platform = platform_real();

@@ -16,6 +16,9 @@ struct platform_hooks {
   int (*message_box)(const char* title, const char* heading, const char* text, int flags);
   std::time_t (*clock)();                       // calendar seconds, time(0)
   void (*relaunch)();                           // start a fresh copy of the game
+  // The window took a new size: acknowledged, and the picture laid out anew.
+  // Headless there is no window, so nothing to do.
+  void (*resized)() = [] {};
 };
 
 // The hooks in force; `platform_real()` restores Allegro's.

@@ -49,15 +49,6 @@ white() { region "$1" "$2" 'r>0.9&&g>0.9&&b>0.9'; }
 black() { region "$1" "$2" 'r<0.06&&g<0.06&&b<0.06'; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
-fails=0
-passes=0
-check() {  # description, command...: one line of the report
-  local what=$1
-  shift
-  if "$@"; then echo "ok - $what"; passes=$((passes + 1)); else
-    echo "FAIL: $what"; fails=$((fails + 1)); fi
-}
-
 # --- The screens, each recognised by what only it shows -------------------
 is_splash() {  # something drawn, and not yet the menu
   local m

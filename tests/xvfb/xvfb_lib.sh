@@ -3,13 +3,14 @@
 # Only the processes a test started: an empty id must not become kill 0.
 stop() { [[ -n "$1" ]] && kill "$1" 2>/dev/null || true; }
 
-# start_xvfb FIRST LAST: an X server on the first free display number in the
-# range (tests may run in parallel); sets DISPLAY and xvfb_pid.
+# start_xvfb FIRST LAST [WxHxD]: an X server on the first free display number
+# in the range (tests may run in parallel), its screen 800x600x24 unless
+# given; sets DISPLAY and xvfb_pid.
 start_xvfb() {
   local n
   for n in $(seq "$1" "$2"); do
     if [[ ! -e /tmp/.X$n-lock ]]; then
-      Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+      Xvfb ":$n" -screen 0 "${3:-800x600x24}" -nolisten tcp >/dev/null 2>&1 &
       xvfb_pid=$!
       export DISPLAY=":$n"
       break
@@ -28,4 +29,15 @@ wait_window() {
     sleep 0.1
   done
   return 1
+}
+
+# check DESCRIPTION COMMAND...: runs the command and prints one line of the
+# report, "ok - ..." or "FAIL: ...", counted in passes and fails.
+fails=0
+passes=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok - $what"; passes=$((passes + 1)); else
+    echo "FAIL: $what"; fails=$((fails + 1)); fi
 }

@@ -36,7 +36,11 @@ void obj_main::quit_question() {
 void obj_main::get_window_event() {
   int type = 0;
   get_event = platform.poll_event(events, &type);
-  if (get_event && type == ALLEGRO_EVENT_DISPLAY_CLOSE) quit_question();
+  if (!get_event) return;
+  if (type == ALLEGRO_EVENT_DISPLAY_CLOSE) quit_question();
+  // A new window size lays the picture out anew; every other event (expose,
+  // focus) is ignored.
+  if (type == ALLEGRO_EVENT_DISPLAY_RESIZE) platform.resized();
 }
 
 void obj_main::frame_tail() {

@@ -13,6 +13,8 @@
 #include "objects/obj_heart.h"
 #include "objects/obj_heart_weak.h"
 #include "objects/obj_manapotion.h"
+#include "platform/install_audio.h"
+#include "platform/obj_window.h"
 #include "platform/sound_engine.h"
 #include "player/obj_boomerang.h"
 #include "player/obj_inventory.h"
@@ -77,7 +79,7 @@ int obj_main::allegro_init() {
   al_init_native_dialog_addon();
   // Reserving a voice after a failed install aborts inside Allegro; without
   // a sound device the game simply runs silent.
-  if (al_install_audio()) al_reserve_samples(1);  // the one voice all music plays on
+  if (install_audio()) al_reserve_samples(1);  // the one voice all music plays on
   al_init_acodec_addon();
 
   al_set_new_display_flags(ALLEGRO_RESIZABLE);
@@ -106,6 +108,7 @@ int obj_main::allegro_init() {
 
 void obj_main::destroy() {
   map_cache.release();  // its chunks are bitmaps of the display
+  game_window.release();  // so is the window's canvas
   if (display) {
     al_destroy_display(display);
     display = nullptr;

@@ -144,15 +144,21 @@ void write_contact_sheet(const std::string& game_dir, const std::string& out_png
         int x, y;
     };
     std::vector<placed> items;
-    int x = pad, y = pad, row_h = 0;
-    for (const picture_spec& p : pictures) {
-        // Sprite sheets only: the full-screen pictures are reviewed in the game.
-        if (p.width >= 160 && p.height >= 64 && p.file != "evil_eye.png" && p.file != "inventory_items.png" &&
-            p.file != "amulet.png")
-            continue;
+    std::vector<placed> large;  // the full-screen pictures, shown at 1x
+    auto load = [&](const picture_spec& p) {
         std::string path = game_dir + "/" + std::string(p.file);
         ALLEGRO_BITMAP* b = al_load_bitmap(path.c_str());
         if (!b) throw std::runtime_error("cannot load " + path);
+        return b;
+    };
+    int x = pad, y = pad, row_h = 0;
+    for (const picture_spec& p : pictures) {
+        if (p.width >= 160 && p.height >= 64 && p.file != "evil_eye.png" && p.file != "inventory_items.png" &&
+            p.file != "amulet.png") {
+            large.push_back({std::string(p.file), load(p), 0, 0});
+            continue;
+        }
+        ALLEGRO_BITMAP* b = load(p);
         int w = p.width * scale, h = p.height * scale + label;
         if (x + w > page_w - pad) {
             x = pad;
@@ -166,7 +172,21 @@ void write_contact_sheet(const std::string& game_dir, const std::string& out_png
     // Below the sheets: views at 1x, on floor 1 and under the tints of
     // floors 6 and 9, to judge what a player sees.
     int views_y = y + row_h + pad + label;
-    int page_h = views_y + 270 + pad;
+    // Below the views: the full-screen pictures at 1x, as the game shows them.
+    int lx = pad, ly = views_y + 270 + pad, large_h = 0;
+    for (placed& it : large) {
+        int w = al_get_bitmap_width(it.bmp), h = al_get_bitmap_height(it.bmp) + label;
+        if (lx + w > page_w - pad) {
+            lx = pad;
+            ly += large_h + pad;
+            large_h = 0;
+        }
+        it.x = lx;
+        it.y = ly;
+        lx += w + pad;
+        large_h = std::max(large_h, h);
+    }
+    int page_h = ly + large_h + pad;
     ALLEGRO_BITMAP* page = al_create_bitmap(page_w, page_h);
     al_set_target_bitmap(page);
     al_clear_to_color(al_map_rgb(40, 40, 48));
@@ -194,6 +214,11 @@ void write_contact_sheet(const std::string& game_dir, const std::string& out_png
         al_draw_text(font, al_map_rgb(255, 255, 255), pad + i * (480 + pad), views_y - label, 0, names[i]);
         al_draw_bitmap(views[i], pad + i * (480 + pad), views_y, 0);
         al_destroy_bitmap(views[i]);
+    }
+    for (const placed& it : large) {
+        al_draw_text(font, al_map_rgb(255, 255, 255), it.x, it.y, 0, it.name.c_str());
+        al_draw_bitmap(it.bmp, it.x, it.y + label, 0);
+        al_destroy_bitmap(it.bmp);
     }
     if (!al_save_bitmap(out_png.c_str(), page)) throw std::runtime_error("cannot save " + out_png);
     al_destroy_bitmap(page);

@@ -146,14 +146,86 @@ ALLEGRO_BITMAP* maker_logo(context& ctx) {
     return b;
 }
 
+// A one-pixel line in a palette colour (Bresenham), for branches and ridges.
+void line(int x0, int y0, int x1, int y1, char c) {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, err = dx + dy;
+    for (;;) {
+        plot(x0, y0, c);
+        if (x0 == x1 && y0 == y1) return;
+        int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x0 += sx; }
+        if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+}
+
+// A bare tree: a trunk that forks twice at each level, in silhouette.
+void bare_tree(float x, float y, float len, float angle, int depth, char c) {
+    float x1 = x + len * std::sin(angle), y1 = y - len * std::cos(angle);
+    for (int w = 0; w < std::max(1, depth - 1); ++w) line(static_cast<int>(x) + w, static_cast<int>(y),
+                                                           static_cast<int>(x1) + w, static_cast<int>(y1), c);
+    if (depth == 0) return;
+    bare_tree(x1, y1, len * 0.68f, angle - 0.45f - depth * 0.04f, depth - 1, c);
+    bare_tree(x1, y1, len * 0.62f, angle + 0.38f + depth * 0.05f, depth - 1, c);
+}
+
+// Behind the story and the ending text: the road to the tower Keldrum on a
+// moonlit night. Only the frame's window shows (x 32..447, y 24..245), under
+// white words, so the scene stays dark and its brightest parts small.
 ALLEGRO_BITMAP* text_background() {
     ALLEGRO_BITMAP* b = new_picture(480, 270);
-    dither_gradient(0, 0, 479, 269, "Kbbdbb K");
-    // A faint grid of the tower's floor plans behind the words.
-    for (int y = 0; y < 270; ++y)
-        for (int x = 0; x < 480; ++x)
-            if ((x % 32 == 0 || y % 32 == 0) && bayer(x, y) < 0.3f) plot(x, y, 'b');
-    dither_glow(240, 135, 200, ".....bK", 1.0f);
+    // Sky: night above, a violet haze over the horizon.
+    dither_gradient(0, 0, 479, 172, "KKbbbdp");
+    star_field(0, 0, 479, 120, 130, 31);
+    // The moon, dim enough for text to pass over it.
+    dither_glow(116, 62, 40, "dbb..", 1.0f);
+    disc(116, 62, 15, 'g');
+    disc(114, 60, 13, 'G');
+    disc(120, 57, 4, 'g');
+    disc(110, 66, 2.5f, 'g');
+    // Far mountains, then nearer hills, each a shade darker.
+    for (int x = 0; x < 480; ++x) {
+        int far = 132 - static_cast<int>(26 * std::sin(x * 0.011f + 0.6f) + 11 * std::sin(x * 0.037f + 2.0f));
+        int near = 170 - static_cast<int>(12 * std::sin(x * 0.019f + 3.1f) + 5 * std::sin(x * 0.071f));
+        for (int y = far; y < 200; ++y) plot(x, y, y == far ? 'g' : (y < far + 5 && bayer(x, y) < 0.4f) ? 'g' : 'd');
+        for (int y = near; y < 200; ++y) plot(x, y, y == near ? 'd' : 'K');
+    }
+    // The tower on its crag, right of centre, under a violet glow.
+    const int tx = 336;
+    dither_glow(tx, 86, 64, "pp.", 1.0f);
+    for (int y = 146; y < 204; ++y) {
+        // A ragged crag, its left faces catching the moon.
+        int left = tx - 13 - (y - 146) * 4 / 5 - static_cast<int>(4 * std::sin(y * 0.9f));
+        int right = tx + 13 + (y - 146) * 6 / 5 + static_cast<int>(3 * std::sin(y * 1.3f + 1.0f));
+        for (int x = left; x <= right; ++x) plot(x, y, x < left + 3 && bayer(x, y) < 0.5f ? 'd' : 'k');
+    }
+    rect(tx - 15, 62, tx + 15, 152, 'k');
+    brick_wall(tx - 14, 64, tx + 14, 152, 'k', 'K', 'd', 10, 6);
+    for (int i = 0; i < 5; ++i) rect(tx - 17 + i * 8, 54, tx - 13 + i * 8, 62, 'K');
+    rect(tx - 18, 60, tx + 18, 63, 'd');
+    for (int wy : {76, 100, 124}) {
+        rect(tx - 3, wy, tx + 2, wy + 7, 'o');
+        rect(tx - 2, wy + 1, tx + 1, wy + 5, 'y');
+    }
+    // The ground, and the road winding up to the tower's foot.
+    dither_gradient(0, 196, 479, 269, "Kkk");
+    for (int y = 190; y < 270; ++y) {
+        float t = (y - 190) / 80.0f;  // 0 at the tower's foot, 1 at the bottom
+        float cx = tx - 60 * t + 70 * std::sin(t * 5.0f) * t;
+        float half = 3 + 34 * t * t;
+        for (int x = static_cast<int>(cx - half); x <= cx + half; ++x)
+            plot(x, y, bayer(x, y) < 0.35f + 0.3f * t ? 'n' : 'k');
+    }
+    // Bare trees and tufts of grass in the foreground.
+    bare_tree(70, 246, 26, -0.12f, 4, 'k');
+    bare_tree(420, 238, 20, 0.15f, 4, 'k');
+    bare_tree(172, 206, 10, 0.05f, 3, 'K');
+    for (int i = 0; i < 40; ++i) {
+        int gx = 36 + (i * 97) % 408, gy = 214 + (i * 53) % 30;
+        plot(gx, gy, 'e');
+        plot(gx + 1, gy - 1, 'e');
+        plot(gx + 2, gy, 'e');
+    }
     return b;
 }
 
@@ -212,26 +284,58 @@ ALLEGRO_BITMAP* ending_picture(context& ctx) {
     return b;
 }
 
+// Where the high-score screen writes: its title centred on x 240 from y 8
+// (24 px), the names from x 64 and the scores right-aligned on x 456 in ten
+// rows of 16 px from y 64. Nothing but the plain plaque and rows lies there.
 ALLEGRO_BITMAP* hiscore_back(context& ctx) {
     ALLEGRO_BITMAP* b = new_picture(480, 270);
     brick_wall(0, 0, 479, 269, 'k', 'K', 'd');
-    // A dark table: ten rows of 16 pixels from y 64, names at x 64, scores to x 456.
+    // Torches on the wall either side of the title, drawn first so the
+    // plaque and the table lie over any glow.
+    for (int tx : {96, 384}) {
+        dither_glow(tx, 18, 22, "Yyor..", 1.0f);
+        rect(tx - 2, 24, tx + 2, 40, 'N');
+        rect(tx - 4, 20, tx + 4, 24, 'n');
+        disc(tx, 14, 5, 'o');
+        disc(tx, 15, 3, 'y');
+        plot(tx, 13, 'Y');
+    }
+    // A plaque under the title.
+    rect(148, 4, 331, 39, 'k');
+    frame_box(148, 4, 331, 39, 'y');
+    frame_box(149, 5, 330, 38, 'n');
+    // A dark table: the ten rows under a header band.
     rect(52, 44, 467, 231, 'k');
     for (int i = 0; i < 10; ++i) rect(56, 64 + 16 * i, 463, 64 + 16 * i + 15, i % 2 ? 'K' : 't');
     rect(56, 46, 463, 62, 'b');
+    ALLEGRO_FONT* f = ctx.font(16);
+    shadow_text(f, 'c', 'k', 64, 46, 0, "NAME");
+    shadow_text(f, 'c', 'k', 456, 46, ALLEGRO_ALIGN_RIGHT, "SCORE");
     frame_box(52, 44, 467, 231, 'y');
     frame_box(53, 45, 466, 230, 'n');
-    // Torches beside the table.
-    for (int tx : {24, 456}) {
-        dither_glow(tx, 120, 26, "Yyor..", 1.0f);
-        rect(tx - 2, 124, tx + 2, 150, 'N');
-        rect(tx - 4, 120, tx + 4, 124, 'n');
-        disc(tx, 114, 5, 'o');
-        disc(tx, 115, 3, 'y');
-        plot(tx, 113, 'Y');
+    // Banners hanging below the table's corners.
+    for (int bx : {60, 444}) {
+        rect(bx, 232, bx + 15, 254, 'r');
+        rect(bx + 2, 232, bx + 13, 252, 'R');
+        for (int k = 0; k < 4; ++k) plot(bx + 4 + k * 2, 256 - (k % 2), 'r');
+        disc(bx + 7.5f, 242, 3, 'y');
     }
-    ALLEGRO_FONT* f = ctx.font(16);
     shadow_text(f, 'G', 'k', 240, 246, ALLEGRO_ALIGN_CENTRE, "Type your name and press ENTER");
+    // Held against the promise above: the rows and the plaque's inside must
+    // be exactly as laid, so a later decoration cannot cover the writing.
+    auto plain = [&](int x0, int y0, int x1, int y1, char c) {
+        const rgb want = shared_palette()[c];
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                unsigned char r, g, bl;
+                al_unmap_rgb(al_get_pixel(b, x, y), &r, &g, &bl);
+                if (r != want.r || g != want.g || bl != want.b)
+                    throw std::runtime_error("hiscore_back.png: a decoration covers the writing at " +
+                                             std::to_string(x) + ", " + std::to_string(y));
+            }
+    };
+    plain(150, 6, 329, 37, 'k');
+    for (int i = 0; i < 10; ++i) plain(56, 64 + 16 * i, 463, 64 + 16 * i + 15, i % 2 ? 'K' : 't');
     return b;
 }
 
