@@ -52,7 +52,7 @@ void obj_enemy_bat::events() {
 
   tornado_pull(x, y);
   // The bat has no flash sound; the boomerang's hit sounds instead.
-  if (boomerang_hit(me, monster_size, flash_steps, true)) play_sound("hit.wav", false);
+  if (boomerang_hit(me, monster_size, flash_steps, true)) play_sound(sfx_hit, false);
   magic_hit(me, monster_size, flash_steps);
 
   change_frame2++;

@@ -68,7 +68,7 @@ void obj_enemy_eye::events() {
   if (destroyed || !in_view(x, y)) return;
   const monster_body me{x, y, hp, damaged_frame, destroyed};
 
-  if (damaged_frame == 0) play_sound("hit.wav", false);
+  if (damaged_frame == 0) play_sound(sfx_hit, false);
   hit_flash(damaged_frame, change_dframe, eye_flash_steps);
 
   // Steering by the bearing of the player's corner from the eye's.

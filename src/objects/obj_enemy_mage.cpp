@@ -43,7 +43,7 @@ void obj_enemy_mage::events() {
   const mage_row& row = mage_values[floor_row()];
   const monster_body me{x, y, hp, damaged_frame, destroyed};
 
-  if (damaged_frame == 0) play_sound("hit.wav", false);
+  if (damaged_frame == 0) play_sound(sfx_hit, false);
   hit_flash(damaged_frame, change_dframe, flash_steps);
   monster_death(me, monster_kind::mage);  // the rest still runs in the frame of death
 

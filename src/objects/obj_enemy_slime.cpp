@@ -26,7 +26,7 @@ void obj_enemy_slime::events() {
   const monster_body me{x, y, hp, damaged_frame, destroyed};
 
   // Sounds on each frame that finds the flash at its first step.
-  if (damaged_frame == 0) play_sound("hit.wav", false);
+  if (damaged_frame == 0) play_sound(sfx_hit, false);
   hit_flash(damaged_frame, change_dframe, flash_steps);
   monster_death(me, monster_kind::slime);  // the rest still runs in the frame of death
   monster_contact(me, monster_size, flash_steps, row.base);

@@ -38,7 +38,7 @@ void obj_player::getControl() {
   // 1. Hurt blink: -1, then cells 0..3 three calls each, resting at 4 until
   // the latch is clear.
   if (damage_taken) {
-    if (damaged_frame == 1) play_sound("hurt.wav", false);
+    if (damaged_frame == 1) play_sound(sfx_hurt, false);
     if (damaged_frame <= 3) {
       change_dframe++;
       if (change_dframe > 2) {  // three calls a cell
@@ -75,7 +75,7 @@ void obj_player::getControl() {
   // levels up and 200 is never needed; keep it.
   exp_max = 200;
   if (experience > exp_max - 2) {
-    if (!level_up) play_sound("level_up.wav", false);
+    if (!level_up) play_sound(sfx_level_up, false);
     level_up = true;
     paused = true;
     enter_down = true;  // an ENTER held now must be pressed again to choose

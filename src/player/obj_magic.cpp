@@ -121,7 +121,7 @@ void obj_magic::events() {
   // flying call clears the flag.
   if (key_is_down(ALLEGRO_KEY_LSHIFT) && off) {
     if (key_down || player.mana < 1) return;
-    play_sound("magic.wav", false);
+    play_sound(sfx_magic, false);
     player.brang_attack = true;
     x = player.x;
     y = player.y;
