@@ -6,6 +6,7 @@
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/held_drawing.h"
+#include "shell/floors.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
 #include "world/find_free_tile.h"
@@ -20,11 +21,11 @@ void obj_teleport::generate_location() {
 }
 
 void obj_teleport::draw() {
-  if (_floor == 10) return;  // the last floor ends by the guardian eyes instead
+  if (_floor == last_floor) return;  // the last floor ends by the guardian eyes instead
   const float sx = x - camera.x, sy = y - camera.y;
   al_draw_bitmap_region(teleporter, 16 * frame, 0, 16, 16, sx, sy, 0);
-  // Dark until the tenth key: with the default blending this keeps a quarter.
-  if (player.collected_keys != 10) {
+  // Dark until the floor's last key: with the default blending this keeps a quarter.
+  if (player.collected_keys != floor_keys) {
     const primitive_scope scope;
     al_draw_filled_rectangle(sx, sy, sx + 16, sy + 16, al_map_rgba_f(0, 0, 0, 0.75));
   }
@@ -32,8 +33,8 @@ void obj_teleport::draw() {
 
 void obj_teleport::events() {
   // Entered only through the 8 x 8 centre, not the 4-pixel rim.
-  if (_floor != 10 && player.collected_keys == 10 && x + 4 < player.x + 16 && player.x < x + 12 &&
-      y + 4 < player.y + 16 && player.y < y + 12) {
+  if (_floor != last_floor && player.collected_keys == floor_keys && x + 4 < player.x + 16 &&
+      player.x < x + 12 && y + 4 < player.y + 16 && player.y < y + 12) {
     app.gen__floor();  // places the keys and this teleporter anew
     player.collected_keys = 0;
   }
