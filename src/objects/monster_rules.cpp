@@ -102,33 +102,9 @@ void drop_roll(float x, float y) {
   if (r == 5 || r == 6) lay(manapotion, x, y);
 }
 
-int kill_experience(monster_kind kind, int f) {
-  switch (kind) {
-    case monster_kind::bat:
-      return bat_values[floor_row(f)].experience;
-    case monster_kind::slime:
-      return slime_values[floor_row(f)].experience;
-    case monster_kind::mage:
-      return mage_values[floor_row(f)].experience;
-    case monster_kind::eye:
-      return 0;
-  }
-  return 0;
-}
+int kill_experience(monster_kind kind, int f) { return monster_values_of(kind, f).experience; }
 
-int kill_score(monster_kind kind, int f) {
-  switch (kind) {
-    case monster_kind::bat:
-      return bat_values[floor_row(f)].score;
-    case monster_kind::slime:
-      return slime_values[floor_row(f)].score;
-    case monster_kind::mage:
-      return mage_values[floor_row(f)].score;
-    case monster_kind::eye:
-      return eye_score;
-  }
-  return 0;
-}
+int kill_score(monster_kind kind, int f) { return monster_values_of(kind, f).score; }
 
 void kill_reward(int k, int s) {
   // Play keeps the level at 1 or more; only a hand-edited save brings less,
@@ -140,7 +116,7 @@ void kill_reward(int k, int s) {
 void monster_death(monster_body m, monster_kind kind) {
   if (m.hp >= 1) return;
   if (kind == monster_kind::eye) {
-    player.score += eye_score;
+    player.score += static_cast<unsigned int>(kill_score(kind, _floor));
     eyes_destroyed++;
     m.destroyed = true;
     return;
@@ -203,19 +179,7 @@ bool sword_hit(monster_body m, float w, int n, bool knock) {
   return true;
 }
 
-int hp_tier(monster_kind kind) {
-  switch (kind) {
-    case monster_kind::bat:
-      return bat_values[floor_row()].hp;
-    case monster_kind::slime:
-      return slime_values[floor_row()].hp;
-    case monster_kind::mage:
-      return mage_values[floor_row()].hp;
-    case monster_kind::eye:
-      return eye_hp;
-  }
-  return 0;
-}
+int hp_tier(monster_kind kind) { return monster_values_of(kind).hp; }
 
 void place_monster(monster_body m, int& frame, int& frame2, monster_kind kind, int n) {
   const int seed = free_tile_seed();  // drawn before the fields are set

@@ -40,7 +40,7 @@ void obj_enemy_mage::events() {
     clear_fireball();  // the one thing that changes out of view
     return;
   }
-  const mage_row& row = mage_values[floor_row()];
+  const monster_row& row = monster_values_of(monster_kind::mage);
   const monster_body me{x, y, hp, damaged_frame, destroyed};
 
   if (damaged_frame == 0) play_sound(sfx_hit, false);
@@ -55,7 +55,7 @@ void obj_enemy_mage::events() {
       clear_fireball();
     } else if (boxes_overlap(fbx, fby, player.x, player.y)) {
       clear_fireball();
-      hurt_player(row.fireball_base, false);  // the fireball hurts through the latch
+      hurt_player(row.base, false);  // the fireball hurts through the latch
     }
   }
   if (fireball_out()) {  // homing, 1 px per axis: the player can outrun it
@@ -91,7 +91,7 @@ void obj_enemy_mage::events() {
   }
 
   change_frame3++;
-  if (change_frame3 > 6) {
+  if (change_frame3 > row.anim_pace) {
     frame3 = frame3 >= 3 ? 0 : frame3 + 1;
     change_frame3 = 0;
   }
@@ -102,7 +102,7 @@ void obj_enemy_mage::events() {
 }
 
 void obj_enemy_mage::draw() {
-  const monster_look look = small_look(*mage_values[floor_row()].sheet);
+  const monster_look look = small_look(*monster_values_of(monster_kind::mage).sheet);
   if (destroyed) return draw_death(look, x, y, frame, change_frame);
   if (!in_view(x, y)) return;
   const float sx = x - camera.x, sy = y - camera.y;

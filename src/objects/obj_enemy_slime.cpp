@@ -22,7 +22,7 @@ void obj_enemy_slime::generate_location() {
 
 void obj_enemy_slime::events() {
   if (destroyed || !in_view(x, y)) return;  // out of view a slime is frozen
-  const slime_row& row = slime_values[floor_row()];
+  const monster_row& row = monster_values_of(monster_kind::slime);
   const monster_body me{x, y, hp, damaged_frame, destroyed};
 
   // Sounds on each frame that finds the flash at its first step.
@@ -45,7 +45,7 @@ void obj_enemy_slime::events() {
   magic_hit(me, monster_size, 0);  // the magic holds the slime's flash at its first step
 
   change_frame2++;
-  if (change_frame2 > row.famount) {
+  if (change_frame2 > row.anim_pace) {
     frame2 = frame2 >= 3 ? 0 : frame2 + 1;
     change_frame2 = 0;
   }
@@ -54,7 +54,7 @@ void obj_enemy_slime::events() {
 }
 
 void obj_enemy_slime::draw() {
-  const monster_look look = small_look(*slime_values[floor_row()].sheet);
+  const monster_look look = small_look(*monster_values_of(monster_kind::slime).sheet);
   if (destroyed) return draw_death(look, x, y, frame, change_frame);
   if (!in_view(x, y)) return;
   const float sx = x - camera.x, sy = y - camera.y;
