@@ -13,6 +13,7 @@
 #include "player/obj_inventory.h"
 #include "player/obj_magic.h"
 #include "player/obj_player.h"
+#include "shell/facing_step.h"
 #include "shell/floor_row.h"
 #include "shell/held_drawing.h"
 #include "shell/shell_globals.h"
@@ -63,24 +64,7 @@ void monster_contact(monster_body m, float w, int n, int base) {
   // A throw or cast running: the touch does nothing to either.
 }
 
-void knock_back(float& x, float& y) {
-  switch (player.sprite_direction) {
-    case facing_right:
-      x += 2;
-      break;
-    case facing_left:
-      x -= 2;
-      break;
-    case facing_up:
-      y -= 2;
-      break;
-    case facing_down:
-      y += 2;
-      break;
-    default:
-      break;
-  }
-}
+void knock_back(float& x, float& y) { step_along(player.sprite_direction, x, y, 2); }
 
 namespace {
 // Lays the pickup where the monster died, unless it already lies somewhere.

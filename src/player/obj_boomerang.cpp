@@ -7,6 +7,7 @@
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/key_latch.h"
+#include "shell/facing_step.h"
 #include "shell/shell_globals.h"
 #include "world/boxes_overlap.h"
 #include "world/obj_camera.h"
@@ -33,20 +34,7 @@ void obj_boomerang::events() {
     const float v = player.brang_speed + 3.0f;
     if (timer < outbound_frames) {
       timer++;
-      switch (direction) {
-        case facing_up:
-          y -= v;
-          break;
-        case facing_left:
-          x -= v;
-          break;
-        case facing_right:
-          x += v;
-          break;
-        case facing_down:
-          y += v;
-          break;
-      }
+      step_along(direction, x, y, v);
     } else {
       // Each test sees the one before, so an overshoot is taken back at once.
       if (y > player.y) y -= v;

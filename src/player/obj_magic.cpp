@@ -9,6 +9,7 @@
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/key_latch.h"
+#include "shell/facing_step.h"
 #include "shell/play_sound.h"
 #include "shell/shell_globals.h"
 #include "world/obj_camera.h"
@@ -35,20 +36,7 @@ constexpr float spiral_tint[4][3] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}
 
 // Moves by `forward` along the facing and `side` along the other axis.
 void step(obj_magic& m, float forward, float side) {
-  switch (m.direction) {
-    case facing_up:
-      m.y -= forward;
-      break;
-    case facing_down:
-      m.y += forward;
-      break;
-    case facing_left:
-      m.x -= forward;
-      break;
-    case facing_right:
-      m.x += forward;
-      break;
-  }
+  step_along(m.direction, m.x, m.y, forward);
   if (side == 0) return;
   if (m.direction == facing_up || m.direction == facing_down)
     m.x += side;
