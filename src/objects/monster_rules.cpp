@@ -23,15 +23,6 @@ bool boxes_overlap(float ax, float ay, float aw, float ah, float bx, float by, f
   return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
 }
 
-void hit_flash(int& damaged_frame, int& change_dframe, int n) {
-  if (damaged_frame >= n) return;
-  change_dframe++;
-  if (change_dframe > 2) {
-    damaged_frame++;
-    change_dframe = 0;
-  }
-}
-
 void hit_flash_restart(int& damaged_frame, int from) {
   if (damaged_frame >= from) damaged_frame = 0;
 }

@@ -18,10 +18,9 @@ struct monster_body {
 // Strict overlap of the aw x ah box at (ax, ay) and the bw x bh box at (bx, by).
 bool boxes_overlap(float ax, float ay, float aw, float ah, float bx, float by, float bw, float bh);
 
-// One step of the hit flash: N steps of three frames each.
-void hit_flash(int& damaged_frame, int& change_dframe, int n);
-// A hit starts the flash when `damaged_frame` is at `from` or beyond (N for
-// the usual rule: only when none shows).
+// A hit restarts the flash (hit_flash, shell/hit_flash.h, steps it) when
+// `damaged_frame` is at `from` or beyond (N for the usual rule: only when
+// none shows).
 void hit_flash_restart(int& damaged_frame, int from);
 
 // The one damage rule of the game for hazards that respect the defence:

@@ -6,8 +6,10 @@
 #include "objects/monster_rules.h"
 #include "objects/monster_tables.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
 #include "shell/floor_row.h"
+#include "shell/hit_flash.h"
 #include "shell/play_sound.h"
 #include "world/get_point_distance.h"
 #include "world/in_view.h"
@@ -55,11 +57,7 @@ void obj_enemy_bat::events() {
   if (boomerang_hit(me, monster_size, flash_steps, true)) play_sound(sfx_hit, false);
   magic_hit(me, monster_size, flash_steps);
 
-  change_frame2++;
-  if (change_frame2 > row.anim_pace) {
-    frame2 = frame2 >= 3 ? 0 : frame2 + 1;
-    change_frame2 = 0;
-  }
+  anim_cycle(frame2, change_frame2, row.anim_pace);
 
   sword_hit(me, monster_size, flash_steps, true);
 }

@@ -8,7 +8,7 @@
 #include "objects/monster_rules.h"
 #include "objects/monster_tables.h"
 #include "player/obj_player.h"
-#include "shell/assets.h"
+#include "shell/hit_flash.h"
 #include "shell/play_sound.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"

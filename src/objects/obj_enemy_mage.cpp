@@ -8,8 +8,9 @@
 #include "player/obj_boomerang.h"
 #include "player/obj_magic.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
-#include "shell/floor_row.h"
+#include "shell/hit_flash.h"
 #include "shell/play_sound.h"
 #include "world/boxes_overlap.h"
 #include "world/get_point_distance.h"
@@ -77,8 +78,7 @@ void obj_enemy_mage::events() {
   if (!magic.off && fireball_out() && boxes_overlap(magic.x, magic.y, fbx, fby)) clear_fireball();
 
   if (get_point_distance(player.x, player.y, x, y) < shot_range) {
-    change_frame2++;
-    if (change_frame2 > shot_period) {
+    if (pace_due(change_frame2, shot_period)) {
       if (frame2 < shots_per_round) {
         frame2++;
         fbx = x;  // a fireball still out starts again at the mage
@@ -86,15 +86,10 @@ void obj_enemy_mage::events() {
       } else {
         frame2 = 0;  // the rest period
       }
-      change_frame2 = 0;
     }
   }
 
-  change_frame3++;
-  if (change_frame3 > row.anim_pace) {
-    frame3 = frame3 >= 3 ? 0 : frame3 + 1;
-    change_frame3 = 0;
-  }
+  anim_cycle(frame3, change_frame3, row.anim_pace);
 
   sword_hit(me, monster_size, flash_steps, false);
   if (player.attack && !player.brang_attack && fireball_out() && sword_hit_test(fbx, fby, 16))

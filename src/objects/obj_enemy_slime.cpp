@@ -6,8 +6,9 @@
 #include "objects/monster_rules.h"
 #include "objects/monster_tables.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
-#include "shell/floor_row.h"
+#include "shell/hit_flash.h"
 #include "shell/play_sound.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
@@ -44,11 +45,7 @@ void obj_enemy_slime::events() {
   boomerang_hit(me, monster_size, flash_steps, true);  // its flash sounds from the next frame
   magic_hit(me, monster_size, 0);  // the magic holds the slime's flash at its first step
 
-  change_frame2++;
-  if (change_frame2 > row.anim_pace) {
-    frame2 = frame2 >= 3 ? 0 : frame2 + 1;
-    change_frame2 = 0;
-  }
+  anim_cycle(frame2, change_frame2, row.anim_pace);
 
   sword_hit(me, monster_size, flash_steps, true);
 }

@@ -4,9 +4,10 @@
 #include <allegro5/allegro_primitives.h>
 
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
-#include "shell/held_drawing.h"
 #include "shell/floors.h"
+#include "shell/held_drawing.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
 #include "world/find_free_tile.h"
@@ -38,9 +39,5 @@ void obj_teleport::events() {
     app.gen__floor();  // places the keys and this teleporter anew
     player.collected_keys = 0;
   }
-  change_frame++;
-  if (change_frame > 3) {  // four steps of 4 frames
-    frame = frame < 3 ? frame + 1 : 0;
-    change_frame = 0;
-  }
+  anim_cycle(frame, change_frame, 3);  // four steps of 4 frames
 }

@@ -5,9 +5,10 @@
 #include <allegro5/allegro.h>
 
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
-#include "shell/key_latch.h"
 #include "shell/facing_step.h"
+#include "shell/key_latch.h"
 #include "shell/shell_globals.h"
 #include "world/boxes_overlap.h"
 #include "world/obj_camera.h"
@@ -23,12 +24,7 @@ void obj_boomerang::draw() {
 
 void obj_boomerang::events() {
   if (!off) {
-    // A new spin column every 2 frames.
-    change_frame++;
-    if (change_frame > 1) {
-      frame = frame > 2 ? 0 : frame + 1;
-      change_frame = 0;
-    }
+    anim_cycle(frame, change_frame, 1);  // a new spin column every 2 frames
 
     // Read afresh each call: equipping another boomerang changes a flight.
     const float v = player.brang_speed + 3.0f;

@@ -7,9 +7,10 @@
 #include "player/equipment_tables.h"
 #include "player/obj_inventory.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
-#include "shell/key_latch.h"
 #include "shell/facing_step.h"
+#include "shell/key_latch.h"
 #include "shell/play_sound.h"
 #include "shell/shell_globals.h"
 #include "world/obj_camera.h"
@@ -80,12 +81,7 @@ void obj_magic::draw() {
 
 void obj_magic::events() {
   if (!off) {
-    // A new column every 3 calls.
-    change_frame++;
-    if (change_frame > 2) {
-      frame = frame > 2 ? 0 : frame + 1;
-      change_frame = 0;
-    }
+    anim_cycle(frame, change_frame, 2);  // a new column every 3 calls
 
     if (timer >= flight_moves) {
       off = true;
