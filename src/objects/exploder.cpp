@@ -74,7 +74,7 @@ void exploder::events() {
   } else {
     solid_tile_step(me, 3);
     // Started on each of the four frames of step 1.
-    if (frame == 1) play_sound("explode.wav", false);
+    if (frame == 1) play_sound(sfx_explode, false);
 
     const float bx = wx - 8, by = wy - 8;  // the blast box, 32 x 32
     if (frame >= 2 && frame <= 5) {

@@ -20,7 +20,7 @@ void item_brick::draw() {
   } else if (frame <= 4) {
     // Before the view test: a brick frozen at step 1 out of view keeps
     // starting the sound until it comes back.
-    if (frame == 1) play_sound("break.wav", false);
+    if (frame == 1) play_sound(sfx_break, false);
     if (in_view(wx, wy))
       al_draw_bitmap_region(brick_destroyed, 16 * frame, 0, 16, 16, wx - camera.x, wy - camera.y,
                             0);

@@ -1,5 +1,7 @@
 #pragma once
 // A key of the teleporter.
+#include "shell/floors.h"
+
 class item_key {
  public:
   float x;  // tile column, 1..300 once placed
@@ -10,5 +12,5 @@ class item_key {
   void events();
 };
 
-constexpr int keys_pool = 10;
+constexpr int keys_pool = floor_keys;
 extern item_key keys[keys_pool];

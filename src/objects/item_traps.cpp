@@ -3,6 +3,7 @@
 #include <allegro5/allegro.h>
 
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
 #include "world/find_free_tile.h"
 #include "world/in_view.h"
@@ -26,11 +27,7 @@ void item_traps::events() {
     player.health -= 1;  // flat, no defence
     player.damage_taken = true;
   }
-  change_frame++;
-  if (change_frame > 120) {  // each phase lasts 121 frames
-    frame = frame == 0 ? 1 : 0;
-    change_frame = 0;
-  }
+  if (pace_due(change_frame, 120)) frame = frame == 0 ? 1 : 0;  // each phase lasts 121 frames
 }
 
 void item_traps::draw() {

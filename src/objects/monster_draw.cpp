@@ -2,6 +2,8 @@
 
 #include <allegro5/allegro_primitives.h>
 
+#include "objects/monster_rules.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
 #include "shell/held_drawing.h"
 #include "world/in_view.h"
@@ -30,11 +32,7 @@ void draw_hit_overlay(int damaged_frame, int n, float sx, float sy) {
 
 void draw_death(const monster_look& look, float x, float y, int& frame, int& change_frame) {
   if (frame >= look.death_columns) return;
-  change_frame++;
-  if (change_frame > look.death_pace) {
-    frame++;
-    change_frame = 0;
-  }
+  if (pace_due(change_frame, look.death_pace)) frame++;
   const float sx = x - camera.x, sy = y - camera.y;
   shadow_of(look, sx, sy);
   if (in_view(x, y))

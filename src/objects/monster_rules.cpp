@@ -11,19 +11,11 @@
 #include "player/obj_inventory.h"
 #include "player/obj_magic.h"
 #include "player/obj_player.h"
+#include "shell/facing_step.h"
 #include "shell/floor_row.h"
 #include "shell/shell_globals.h"
 #include "world/boxes_overlap.h"
 #include "world/find_free_tile.h"
-
-void hit_flash(int& damaged_frame, int& change_dframe, int n) {
-  if (damaged_frame >= n) return;
-  change_dframe++;
-  if (change_dframe > 2) {
-    damaged_frame++;
-    change_dframe = 0;
-  }
-}
 
 void hit_flash_restart(int& damaged_frame, int from) {
   if (damaged_frame >= from) damaged_frame = 0;
@@ -57,24 +49,7 @@ void monster_contact(monster_body m, float w, int n, int base) {
   // A throw or cast running: the touch does nothing to either.
 }
 
-void knock_back(float& x, float& y) {
-  switch (player.sprite_direction) {
-    case facing_right:
-      x += 2;
-      break;
-    case facing_left:
-      x -= 2;
-      break;
-    case facing_up:
-      y -= 2;
-      break;
-    case facing_down:
-      y += 2;
-      break;
-    default:
-      break;
-  }
-}
+void knock_back(float& x, float& y) { step_along(player.sprite_direction, x, y, 2); }
 
 namespace {
 // Lays the pickup where the monster died, unless it already lies somewhere.
@@ -96,33 +71,9 @@ void drop_roll(float x, float y) {
   if (r == 5 || r == 6) lay(manapotion, x, y);
 }
 
-int kill_experience(monster_kind kind, int f) {
-  switch (kind) {
-    case monster_kind::bat:
-      return bat_values[floor_row(f)].experience;
-    case monster_kind::slime:
-      return slime_values[floor_row(f)].experience;
-    case monster_kind::mage:
-      return mage_values[floor_row(f)].experience;
-    case monster_kind::eye:
-      return 0;
-  }
-  return 0;
-}
+int kill_experience(monster_kind kind, int f) { return monster_values_of(kind, f).experience; }
 
-int kill_score(monster_kind kind, int f) {
-  switch (kind) {
-    case monster_kind::bat:
-      return bat_values[floor_row(f)].score;
-    case monster_kind::slime:
-      return slime_values[floor_row(f)].score;
-    case monster_kind::mage:
-      return mage_values[floor_row(f)].score;
-    case monster_kind::eye:
-      return eye_score;
-  }
-  return 0;
-}
+int kill_score(monster_kind kind, int f) { return monster_values_of(kind, f).score; }
 
 void kill_reward(int k, int s) {
   // Play keeps the level at 1 or more; only a hand-edited save brings less,
@@ -134,7 +85,7 @@ void kill_reward(int k, int s) {
 void monster_death(monster_body m, monster_kind kind) {
   if (m.hp >= 1) return;
   if (kind == monster_kind::eye) {
-    player.score += eye_score;
+    player.score += static_cast<unsigned int>(kill_score(kind, _floor));
     eyes_destroyed++;
     m.destroyed = true;
     return;
@@ -197,19 +148,7 @@ bool sword_hit(monster_body m, float w, int n, bool knock) {
   return true;
 }
 
-int hp_tier(monster_kind kind) {
-  switch (kind) {
-    case monster_kind::bat:
-      return bat_values[floor_row()].hp;
-    case monster_kind::slime:
-      return slime_values[floor_row()].hp;
-    case monster_kind::mage:
-      return mage_values[floor_row()].hp;
-    case monster_kind::eye:
-      return eye_hp;
-  }
-  return 0;
-}
+int hp_tier(monster_kind kind) { return monster_values_of(kind).hp; }
 
 void place_monster(monster_body m, int& frame, int& frame2, monster_kind kind, int n) {
   const int seed = free_tile_seed();  // drawn before the fields are set

@@ -15,10 +15,9 @@ struct monster_body {
   bool& destroyed;
 };
 
-// One step of the hit flash: N steps of three frames each.
-void hit_flash(int& damaged_frame, int& change_dframe, int n);
-// A hit starts the flash when `damaged_frame` is at `from` or beyond (N for
-// the usual rule: only when none shows).
+// A hit restarts the flash (hit_flash, shell/hit_flash.h, steps it) when
+// `damaged_frame` is at `from` or beyond (N for the usual rule: only when
+// none shows).
 void hit_flash_restart(int& damaged_frame, int from);
 
 // The one damage rule of the game for hazards that respect the defence:

@@ -6,8 +6,10 @@
 #include "objects/monster_rules.h"
 #include "objects/monster_tables.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
 #include "shell/floor_row.h"
+#include "shell/hit_flash.h"
 #include "shell/play_sound.h"
 #include "world/get_point_distance.h"
 #include "world/in_view.h"
@@ -27,7 +29,7 @@ void obj_enemy_bat::generate_location() {
 
 void obj_enemy_bat::events() {
   if (destroyed || !in_view(x, y)) return;  // out of view a bat is frozen
-  const bat_row& row = bat_values[floor_row()];
+  const monster_row& row = monster_values_of(monster_kind::bat);
   const monster_body me{x, y, hp, damaged_frame, destroyed};
 
   hit_flash(damaged_frame, change_dframe, flash_steps);
@@ -43,7 +45,7 @@ void obj_enemy_bat::events() {
   }
   // The upper floors' second step is uneven on purpose: from the left (from
   // above) it flies on into the player until the contact push shoves it.
-  if (row.second_step && get_point_distance(player.x, player.y, x, y) < chase_range) {
+  if (bat_second_step[floor_row()] && get_point_distance(player.x, player.y, x, y) < chase_range) {
     if (player.x < x && player.x + 15 < x - 1) x -= 1;
     if (x < player.x && x + 1 < player.x + 1) x += 1;
     if (player.y < y && player.y + 15 < y - 1) y -= 1;
@@ -52,20 +54,16 @@ void obj_enemy_bat::events() {
 
   tornado_pull(x, y);
   // The bat has no flash sound; the boomerang's hit sounds instead.
-  if (boomerang_hit(me, monster_size, flash_steps, true)) play_sound("hit.wav", false);
+  if (boomerang_hit(me, monster_size, flash_steps, true)) play_sound(sfx_hit, false);
   magic_hit(me, monster_size, flash_steps);
 
-  change_frame2++;
-  if (change_frame2 > row.anim_limit) {
-    frame2 = frame2 >= 3 ? 0 : frame2 + 1;
-    change_frame2 = 0;
-  }
+  anim_cycle(frame2, change_frame2, row.anim_pace);
 
   sword_hit(me, monster_size, flash_steps, true);
 }
 
 void obj_enemy_bat::draw() {
-  const monster_look look = small_look(*bat_values[floor_row()].sheet);
+  const monster_look look = small_look(*monster_values_of(monster_kind::bat).sheet);
   if (destroyed) return draw_death(look, x, y, frame, change_frame);
   if (!in_view(x, y)) return;
   const float sx = x - camera.x, sy = y - camera.y;

@@ -8,7 +8,7 @@
 #include "objects/monster_rules.h"
 #include "objects/monster_tables.h"
 #include "player/obj_player.h"
-#include "shell/assets.h"
+#include "shell/hit_flash.h"
 #include "shell/play_sound.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
@@ -21,7 +21,9 @@ constexpr float draw_margin = 64;     // a living eye is drawn this far outside 
 constexpr int boomerang_restart = 4;  // the boomerang restarts the flash during its last two steps
 
 // 48 px cells, a wide shadow at its feet, seven quick death columns.
-monster_look eye_look() { return {evil_eye, 48, 24, 46, 24, 12, 7, 1}; }
+monster_look eye_look() {
+  return {*monster_values_of(monster_kind::eye).sheet, 48, 24, 46, 24, 12, 7, 1};
+}
 
 // The facing by where the player is and by the band of |angle|: below 22.5,
 // between 22.5 and 67.5, between 67.5 and 90 degrees.
@@ -68,7 +70,7 @@ void obj_enemy_eye::events() {
   if (destroyed || !in_view(x, y)) return;
   const monster_body me{x, y, hp, damaged_frame, destroyed};
 
-  if (damaged_frame == 0) play_sound("hit.wav", false);
+  if (damaged_frame == 0) play_sound(sfx_hit, false);
   hit_flash(damaged_frame, change_dframe, eye_flash_steps);
 
   // Steering by the bearing of the player's corner from the eye's.
@@ -79,7 +81,7 @@ void obj_enemy_eye::events() {
   if (band >= 0) direction = facing_by_band[player.y > y][player.x > x][band];
 
   monster_death(me, monster_kind::eye);  // the rest still runs in the frame of death
-  monster_contact(me, eye_size, eye_flash_steps, eye_base);
+  monster_contact(me, eye_size, eye_flash_steps, monster_values_of(monster_kind::eye).base);
 
   // Creeps 1 px per axis at any distance, through walls. Uneven on purpose:
   // a player reaching 2 px or more into it from the right (below) draws it

@@ -8,8 +8,9 @@
 #include "player/obj_boomerang.h"
 #include "player/obj_magic.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
-#include "shell/floor_row.h"
+#include "shell/hit_flash.h"
 #include "shell/play_sound.h"
 #include "world/boxes_overlap.h"
 #include "world/get_point_distance.h"
@@ -40,10 +41,10 @@ void obj_enemy_mage::events() {
     clear_fireball();  // the one thing that changes out of view
     return;
   }
-  const mage_row& row = mage_values[floor_row()];
+  const monster_row& row = monster_values_of(monster_kind::mage);
   const monster_body me{x, y, hp, damaged_frame, destroyed};
 
-  if (damaged_frame == 0) play_sound("hit.wav", false);
+  if (damaged_frame == 0) play_sound(sfx_hit, false);
   hit_flash(damaged_frame, change_dframe, flash_steps);
   monster_death(me, monster_kind::mage);  // the rest still runs in the frame of death
 
@@ -55,7 +56,7 @@ void obj_enemy_mage::events() {
       clear_fireball();
     } else if (boxes_overlap(fbx, fby, player.x, player.y)) {
       clear_fireball();
-      hurt_player(row.fireball_base, false);  // the fireball hurts through the latch
+      hurt_player(row.base, false);  // the fireball hurts through the latch
     }
   }
   if (fireball_out()) {  // homing, 1 px per axis: the player can outrun it
@@ -77,8 +78,7 @@ void obj_enemy_mage::events() {
   if (!magic.off && fireball_out() && boxes_overlap(magic.x, magic.y, fbx, fby)) clear_fireball();
 
   if (get_point_distance(player.x, player.y, x, y) < shot_range) {
-    change_frame2++;
-    if (change_frame2 > shot_period) {
+    if (pace_due(change_frame2, shot_period)) {
       if (frame2 < shots_per_round) {
         frame2++;
         fbx = x;  // a fireball still out starts again at the mage
@@ -86,15 +86,10 @@ void obj_enemy_mage::events() {
       } else {
         frame2 = 0;  // the rest period
       }
-      change_frame2 = 0;
     }
   }
 
-  change_frame3++;
-  if (change_frame3 > 6) {
-    frame3 = frame3 >= 3 ? 0 : frame3 + 1;
-    change_frame3 = 0;
-  }
+  anim_cycle(frame3, change_frame3, row.anim_pace);
 
   sword_hit(me, monster_size, flash_steps, false);
   if (player.attack && !player.brang_attack && fireball_out() && sword_hit_test(fbx, fby, 16))
@@ -102,7 +97,7 @@ void obj_enemy_mage::events() {
 }
 
 void obj_enemy_mage::draw() {
-  const monster_look look = small_look(*mage_values[floor_row()].sheet);
+  const monster_look look = small_look(*monster_values_of(monster_kind::mage).sheet);
   if (destroyed) return draw_death(look, x, y, frame, change_frame);
   if (!in_view(x, y)) return;
   const float sx = x - camera.x, sy = y - camera.y;

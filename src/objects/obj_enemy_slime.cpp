@@ -6,8 +6,9 @@
 #include "objects/monster_rules.h"
 #include "objects/monster_tables.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
-#include "shell/floor_row.h"
+#include "shell/hit_flash.h"
 #include "shell/play_sound.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
@@ -22,11 +23,11 @@ void obj_enemy_slime::generate_location() {
 
 void obj_enemy_slime::events() {
   if (destroyed || !in_view(x, y)) return;  // out of view a slime is frozen
-  const slime_row& row = slime_values[floor_row()];
+  const monster_row& row = monster_values_of(monster_kind::slime);
   const monster_body me{x, y, hp, damaged_frame, destroyed};
 
   // Sounds on each frame that finds the flash at its first step.
-  if (damaged_frame == 0) play_sound("hit.wav", false);
+  if (damaged_frame == 0) play_sound(sfx_hit, false);
   hit_flash(damaged_frame, change_dframe, flash_steps);
   monster_death(me, monster_kind::slime);  // the rest still runs in the frame of death
   monster_contact(me, monster_size, flash_steps, row.base);
@@ -44,17 +45,13 @@ void obj_enemy_slime::events() {
   boomerang_hit(me, monster_size, flash_steps, true);  // its flash sounds from the next frame
   magic_hit(me, monster_size, 0);  // the magic holds the slime's flash at its first step
 
-  change_frame2++;
-  if (change_frame2 > row.famount) {
-    frame2 = frame2 >= 3 ? 0 : frame2 + 1;
-    change_frame2 = 0;
-  }
+  anim_cycle(frame2, change_frame2, row.anim_pace);
 
   sword_hit(me, monster_size, flash_steps, true);
 }
 
 void obj_enemy_slime::draw() {
-  const monster_look look = small_look(*slime_values[floor_row()].sheet);
+  const monster_look look = small_look(*monster_values_of(monster_kind::slime).sheet);
   if (destroyed) return draw_death(look, x, y, frame, change_frame);
   if (!in_view(x, y)) return;
   const float sx = x - camera.x, sy = y - camera.y;

@@ -5,6 +5,7 @@
 #include "objects/monster_rules.h"
 #include "platform/rng.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
 #include "shell/key_latch.h"
 #include "world/boxes_overlap.h"
@@ -32,11 +33,7 @@ void obj_firestorm::draw() {
 }
 
 void obj_firestorm::events() {
-  change_frame++;
-  if (change_frame > 2) {
-    frame = frame >= 3 ? 0 : frame + 1;
-    change_frame = 0;
-  }
+  anim_cycle(frame, change_frame, 2);
 
   if (y + 24 > screen_height) {
     y -= screen_height;

@@ -4,7 +4,9 @@
 #include <allegro5/allegro_primitives.h>
 
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
+#include "shell/floors.h"
 #include "shell/held_drawing.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
@@ -20,11 +22,11 @@ void obj_teleport::generate_location() {
 }
 
 void obj_teleport::draw() {
-  if (_floor == 10) return;  // the last floor ends by the guardian eyes instead
+  if (_floor == last_floor) return;  // the last floor ends by the guardian eyes instead
   const float sx = x - camera.x, sy = y - camera.y;
   al_draw_bitmap_region(teleporter, 16 * frame, 0, 16, 16, sx, sy, 0);
-  // Dark until the tenth key: with the default blending this keeps a quarter.
-  if (player.collected_keys != 10) {
+  // Dark until the floor's last key: with the default blending this keeps a quarter.
+  if (player.collected_keys != floor_keys) {
     const primitive_scope scope;
     al_draw_filled_rectangle(sx, sy, sx + 16, sy + 16, al_map_rgba_f(0, 0, 0, 0.75));
   }
@@ -32,14 +34,10 @@ void obj_teleport::draw() {
 
 void obj_teleport::events() {
   // Entered only through the 8 x 8 centre, not the 4-pixel rim.
-  if (_floor != 10 && player.collected_keys == 10 && x + 4 < player.x + 16 && player.x < x + 12 &&
-      y + 4 < player.y + 16 && player.y < y + 12) {
+  if (_floor != last_floor && player.collected_keys == floor_keys && x + 4 < player.x + 16 &&
+      player.x < x + 12 && y + 4 < player.y + 16 && player.y < y + 12) {
     app.gen__floor();  // places the keys and this teleporter anew
     player.collected_keys = 0;
   }
-  change_frame++;
-  if (change_frame > 3) {  // four steps of 4 frames
-    frame = frame < 3 ? frame + 1 : 0;
-    change_frame = 0;
-  }
+  anim_cycle(frame, change_frame, 3);  // four steps of 4 frames
 }

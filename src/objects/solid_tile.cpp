@@ -5,6 +5,7 @@
 #include "player/obj_boomerang.h"
 #include "player/obj_magic.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "world/boxes_overlap.h"
 #include "world/find_free_tile.h"
 #include "world/push_out.h"
@@ -30,11 +31,7 @@ void solid_tile_block(solid_tile t, float wx, float wy) {
 }
 
 void solid_tile_step(solid_tile t, int pace) {
-  t.change_frame++;
-  if (t.change_frame > pace) {
-    if (t.frame <= 5) t.frame++;
-    t.change_frame = 0;
-  }
+  if (pace_due(t.change_frame, pace) && t.frame <= 5) t.frame++;
 }
 
 void solid_tile_swing(solid_tile t, float wx, float wy, bool any_attack) {

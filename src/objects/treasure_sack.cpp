@@ -14,7 +14,7 @@ namespace {
 
 // By floor 1..10: the first sack gives item 2f + 2, the second 2f + 3.
 // Floor 10 holds no treasure.
-constexpr sack_content sacks[10][2] = {
+constexpr sack_content sacks[last_floor][2] = {
     {{4, "Found Burning sword of epicness"}, {5, "Found Mithril Boomerang +1"}},
     {{6, "Found Air Blade"}, {7, "Found Knight's Armor"}},
     {{8, "Found Boomerang of Might"}, {9, "Found Bloody Armor"}},

@@ -6,7 +6,9 @@
 #include "player/equipment_tables.h"
 #include "player/obj_inventory.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/clamped_add.h"
+#include "shell/hit_flash.h"
 #include "shell/key_latch.h"
 #include "shell/play_sound.h"
 #include "shell/shell_globals.h"
@@ -31,23 +33,18 @@ constexpr int armor_period = 180;     // the effect fires when the timer passes 
 constexpr int latch_frames = 60;      // the damage latch clears when its timer passes this
 constexpr int launch_step_calls = 4;  // a throw or cast animation steps every 4 calls
 constexpr int walk_step = 6;          // a walk column changes when the count passes this
+constexpr int blink_cells = 4;        // of the hurt blink
 
 }  // namespace
 
 void obj_player::getControl() {
-  // 1. Hurt blink: -1, then cells 0..3 three calls each, resting at 4 until
-  // the latch is clear.
+  // 1. Hurt blink, on the monsters' flash rule: -1, then cells 0..3 three
+  // calls each, resting at 4 until the latch is clear.
   if (damage_taken) {
-    if (damaged_frame == 1) play_sound("hurt.wav", false);
-    if (damaged_frame <= 3) {
-      change_dframe++;
-      if (change_dframe > 2) {  // three calls a cell
-        damaged_frame++;
-        change_dframe = 0;
-      }
-    }
+    if (damaged_frame == 1) play_sound(sfx_hurt, false);
+    hit_flash(damaged_frame, change_dframe, blink_cells);
   }
-  if (damaged_frame > 3 && !damage_taken) damaged_frame = -1;
+  if (damaged_frame >= blink_cells && !damage_taken) damaged_frame = -1;
 
   // 2-4. Combat values of the equipped items; an index without a row keeps
   // the values as they were.
@@ -75,7 +72,7 @@ void obj_player::getControl() {
   // levels up and 200 is never needed; keep it.
   exp_max = 200;
   if (experience > exp_max - 2) {
-    if (!level_up) play_sound("level_up.wav", false);
+    if (!level_up) play_sound(sfx_level_up, false);
     level_up = true;
     paused = true;
     enter_down = true;  // an ENTER held now must be pressed again to choose
@@ -126,23 +123,19 @@ void obj_player::getControl() {
   }
 
   // 10. Animation of the swing, the launch or the walk.
-  change_frame++;
   if (attack) {
     // A swing steps at its own pace (accuracy and the sword's speed), a throw
     // or cast at the launch's; either ends after its fourth column.
-    const bool step_due = brang_attack ? change_frame >= launch_step_calls
-                                       : change_frame > 6 - (accuracy + swd_speed);
-    if (step_due) {
+    const int pace = brang_attack ? launch_step_calls - 1 : 6 - (accuracy + swd_speed);
+    if (pace_due(change_frame, pace)) {
       if (frame > 2) {
         attack = false;
         brang_attack = false;
       } else {
         frame++;
       }
-      change_frame = 0;
     }
-  } else if (change_frame > walk_step) {
-    frame = frame > 2 ? 0 : frame + 1;
-    change_frame = 0;
+  } else {
+    anim_cycle(frame, change_frame, walk_step);
   }
 }

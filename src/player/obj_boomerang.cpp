@@ -5,7 +5,9 @@
 #include <allegro5/allegro.h>
 
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
+#include "shell/facing_step.h"
 #include "shell/key_latch.h"
 #include "shell/shell_globals.h"
 #include "world/boxes_overlap.h"
@@ -22,31 +24,13 @@ void obj_boomerang::draw() {
 
 void obj_boomerang::events() {
   if (!off) {
-    // A new spin column every 2 frames.
-    change_frame++;
-    if (change_frame > 1) {
-      frame = frame > 2 ? 0 : frame + 1;
-      change_frame = 0;
-    }
+    anim_cycle(frame, change_frame, 1);  // a new spin column every 2 frames
 
     // Read afresh each call: equipping another boomerang changes a flight.
     const float v = player.brang_speed + 3.0f;
     if (timer < outbound_frames) {
       timer++;
-      switch (direction) {
-        case facing_up:
-          y -= v;
-          break;
-        case facing_left:
-          x -= v;
-          break;
-        case facing_right:
-          x += v;
-          break;
-        case facing_down:
-          y += v;
-          break;
-      }
+      step_along(direction, x, y, v);
     } else {
       // Each test sees the one before, so an overshoot is taken back at once.
       if (y > player.y) y -= v;

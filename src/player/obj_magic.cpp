@@ -7,7 +7,9 @@
 #include "player/equipment_tables.h"
 #include "player/obj_inventory.h"
 #include "player/obj_player.h"
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
+#include "shell/facing_step.h"
 #include "shell/key_latch.h"
 #include "shell/play_sound.h"
 #include "shell/shell_globals.h"
@@ -35,20 +37,7 @@ constexpr float spiral_tint[4][3] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}
 
 // Moves by `forward` along the facing and `side` along the other axis.
 void step(obj_magic& m, float forward, float side) {
-  switch (m.direction) {
-    case facing_up:
-      m.y -= forward;
-      break;
-    case facing_down:
-      m.y += forward;
-      break;
-    case facing_left:
-      m.x -= forward;
-      break;
-    case facing_right:
-      m.x += forward;
-      break;
-  }
+  step_along(m.direction, m.x, m.y, forward);
   if (side == 0) return;
   if (m.direction == facing_up || m.direction == facing_down)
     m.x += side;
@@ -92,12 +81,7 @@ void obj_magic::draw() {
 
 void obj_magic::events() {
   if (!off) {
-    // A new column every 3 calls.
-    change_frame++;
-    if (change_frame > 2) {
-      frame = frame > 2 ? 0 : frame + 1;
-      change_frame = 0;
-    }
+    anim_cycle(frame, change_frame, 2);  // a new column every 3 calls
 
     if (timer >= flight_moves) {
       off = true;
@@ -121,7 +105,7 @@ void obj_magic::events() {
   // flying call clears the flag.
   if (key_is_down(ALLEGRO_KEY_LSHIFT) && off) {
     if (key_down || player.mana < 1) return;
-    play_sound("magic.wav", false);
+    play_sound(sfx_magic, false);
     player.brang_attack = true;
     x = player.x;
     y = player.y;

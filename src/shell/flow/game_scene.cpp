@@ -40,7 +40,7 @@ namespace {
 
 // The population of each floor, the row of `amounts`: bricks run, traps run,
 // last slime, last bat, bombs run, last mage (-1 runs none).
-constexpr int population[10][6] = {
+constexpr int population[last_floor][6] = {
     {75, 75, 40, -1, 50, -1},     // 1
     {100, 75, 20, 20, 75, -1},    // 2
     {100, 100, 20, 20, 100, 20},  // 3
@@ -58,7 +58,7 @@ enum : int { run_bricks, run_traps, last_slime, last_bat, run_bombs, last_mage }
 struct tint {
   float r, g, b, a;
 };
-constexpr tint floor_tint[10] = {
+constexpr tint floor_tint[last_floor] = {
     {0, 0, 0, 0},            // 1: none
     {0.1f, 0, 0, 0.25f},     // 2
     {0.1f, 0.1f, 0, 0.25f},  // 3
@@ -141,7 +141,7 @@ void draw_playing() {
 
     for (int i = 0; i <= interleave_last; i++) {
       if (i < amounts[run_bricks] && bricks[i].frame <= 5) draw_then_run(bricks[i]);
-      if (i < keys_pool && _floor != 10 && !keys[i].destroyed) draw_then_run(keys[i]);
+      if (i < keys_pool && _floor != last_floor && !keys[i].destroyed) draw_then_run(keys[i]);
       const int k = i - slime_start;
       if (k >= 0 && k <= amounts[last_slime]) run_monster(slimes[k]);
       const int f = i - flyer_start;
@@ -150,7 +150,7 @@ void draw_playing() {
       if (i < amounts[run_bombs] && bombs[i].frame <= 4) draw_then_run(bombs[i]);
     }
 
-    if (_floor == 10)
+    if (_floor == last_floor)
       for (auto& e : eyes)
         if (e.frame <= 6) {  // dead or alive, until its death animation ends
           e.events();
@@ -169,7 +169,7 @@ void draw_playing() {
   // The flames fall 1.5 pixels a frame: at a half pixel a held sprite, placed
   // by the processor, can land a row away from one placed by the display's
   // own transform, so they are drawn one by one.
-  if (_floor == 10)
+  if (_floor == last_floor)
     for (auto& fl : fires) draw_then_run(fl);
 
   player.draw2();
@@ -224,7 +224,7 @@ void obj_main::draw_game() {
 
 void obj_main::logic_game() {
   // Requested every frame, paused or not; only the first after a stop plays.
-  music_play(_floor <= 9 ? keldrum_theme4 : keldrum_theme3, 0.9f, 1.0f);
+  music_play(_floor < last_floor ? keldrum_theme4 : keldrum_theme3, 0.9f, 1.0f);
 
   if (!paused) {
     camera.move();

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
+#include "shell/floors.h"
 #include "shell/key_latch.h"
 #include "shell/music.h"
 #include "shell/obj_main.h"
@@ -65,7 +66,7 @@ void obj_main::frame_tail() {
   }
 
   // The last floor's end: fires once, since the count goes back to 0.
-  if (_floor == 10 && eyes_destroyed > 7) {
+  if (_floor == last_floor && eyes_destroyed > 7) {
     if (scene != scene_ending) {
       for (int i = 0; i <= 10; i++) {
         al_draw_filled_rectangle(0, 0, 480, 270, al_map_rgba_f(1.0f, 0.5f, 0.0f, 0.1f * i));

@@ -4,14 +4,12 @@
 #include "shell/assets.h"
 #include "shell/key_latch.h"
 #include "shell/obj_main.h"
+#include "shell/scroll_up.h"
 #include "shell/shell_globals.h"
 
 void obj_main::draw_credits() {
   al_clear_to_color(al_map_rgb(0, 0, 0));
-  if (y2 > -360.0f) {
-    // The step is a double stored back into the float: 3150 steps from 270.
-    y2 = static_cast<float>(static_cast<double>(y2) - 0.2);
-  } else {
+  if (!scroll_up(y2, -360.0f)) {  // 3150 steps from 270
     // The high-score block, later in this pass, draws the table this frame.
     scene = scene_hiscores;
   }

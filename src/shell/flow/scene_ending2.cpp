@@ -4,15 +4,13 @@
 #include "shell/assets.h"
 #include "shell/key_latch.h"
 #include "shell/obj_main.h"
+#include "shell/scroll_up.h"
 #include "shell/shell_globals.h"
 
 void obj_main::draw_ending2() {
   al_clear_to_color(al_map_rgb(0, 0, 0));
   al_draw_bitmap(intro_back2, 0, 0, 0);
-  if (y2 > -288.0f) {
-    // The step is a double stored back into the float: 2791 steps from 270.
-    y2 = static_cast<float>(static_cast<double>(y2) - 0.2);
-  } else {
+  if (!scroll_up(y2, -288.0f)) {  // 2791 steps from 270
     // The credits' block came earlier in this pass: they show next frame.
     y2 = 270.0f;
     scene = scene_credits;

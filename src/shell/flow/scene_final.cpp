@@ -3,6 +3,7 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 
+#include "shell/anim_cycle.h"
 #include "shell/assets.h"
 #include "shell/key_latch.h"
 #include "shell/music.h"
@@ -42,10 +43,7 @@ void obj_main::draw_final() {
   }
 
   // The amulet bobs one step every 9 frames.
-  if (++c_aframe > 8) {
-    aframe = (aframe + 1) % 4;
-    c_aframe = 0;
-  }
+  anim_cycle(aframe, c_aframe, 8);
 
   al_clear_to_color(al_map_rgb(0, 0, 0));
   al_draw_bitmap(final, 0, 0, 0);

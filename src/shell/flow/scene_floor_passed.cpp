@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
+#include "shell/floors.h"
 #include "shell/key_latch.h"
 #include "shell/music.h"
 #include "shell/obj_main.h"
@@ -25,7 +26,6 @@ struct box {
   int x1, y1, x2, y2;
 };
 constexpr box choice_frames[2] = {{128, 158, 368, 180}, {128, 190, 368, 212}};
-constexpr int last_floor = 10;
 
 }  // namespace
 

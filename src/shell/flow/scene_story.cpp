@@ -6,15 +6,13 @@
 #include "shell/key_latch.h"
 #include "shell/music.h"
 #include "shell/obj_main.h"
+#include "shell/scroll_up.h"
 #include "shell/shell_globals.h"
 
 void obj_main::draw_story() {
   al_clear_to_color(al_map_rgb(0, 0, 0));
   al_draw_bitmap(intro_back2, 0, 0, 0);
-  if (y2 > -288.0f) {
-    // The step is a double stored back into the float: 2791 steps from 270.
-    y2 = static_cast<float>(static_cast<double>(y2) - 0.2);
-  } else {
+  if (!scroll_up(y2, -288.0f)) {  // 2791 steps from 270
     // The game block, later in this pass, runs the first frame of play.
     music_stop();
     scene = scene_game;

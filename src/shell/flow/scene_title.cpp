@@ -64,10 +64,10 @@ void obj_main::logic_title() {
   // The cursor is read in the frame of a choice too, after it.
   if (key_latch(ALLEGRO_KEY_UP, lkeydown) && pos != 0) {
     pos--;
-    play_sound("hit.wav", false);
+    play_sound(sfx_hit, false);
   }
   if (key_latch(ALLEGRO_KEY_DOWN, rkeydown) && pos != 2) {
     pos++;
-    play_sound("hit.wav", false);
+    play_sound(sfx_hit, false);
   }
 }
