@@ -95,10 +95,11 @@ TEST_F(bridge, argument_rules_of_the_script_functions) {
 }
 
 TEST_F(bridge, numbers_are_cut_toward_zero_into_32_bits) {
-  // Each case sets the floor through one argument text.
+  // Each case sets the best score, stored with its 32 bits, through one
+  // argument text.
   const struct {
     const char* argument;
-    int floor;
+    int score;
   } cases[] = {
       {"9.7", 9},
       {"-9.7", -9},
@@ -119,10 +120,10 @@ TEST_F(bridge, numbers_are_cut_toward_zero_into_32_bits) {
       {"-1e300", 0},
   };
   for (const auto& c : cases) {
-    _floor = 77;
-    const run_output r = run_script(std::string("set_floor(") + c.argument + ")");
+    hiscores[0] = 77;
+    const run_output r = run_script(std::string("set_scores(") + c.argument + ")");
     EXPECT_EQ(r.err, "") << c.argument;
-    EXPECT_EQ(_floor, c.floor) << c.argument;
+    EXPECT_EQ(hiscores[0], c.score) << c.argument;
   }
 }
 
