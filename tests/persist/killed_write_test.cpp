@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "harness/harness.h"
 #include "persist/atomic_file.h"
 #include "persist/persist_globals.h"
 #include "persist_fixture.h"
@@ -79,4 +80,18 @@ TEST_F(killed_write, each_file_is_always_the_old_or_the_new_one) {
     ASSERT_FALSE(exists(temporary_file_of("hiscores.lua")));
   }
   std::printf("killed_write: %d of 300 kills cut a write short\n", cut_short);
+}
+
+TEST_F(killed_write, the_start_removes_what_a_write_cut_short_left) {
+  write_text("savedgame.sav.tmp", "half a save");
+  write_text("hiscores.lua.tmp", "set_scores(");
+  write_text("savedgame.sav.backup", "the player's own copy");
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  harness::start_game();
+  testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(exists("savedgame.sav.tmp"));
+  EXPECT_FALSE(exists("hiscores.lua.tmp"));
+  EXPECT_TRUE(exists("savedgame.sav.backup"));
 }
