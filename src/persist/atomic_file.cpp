@@ -6,16 +6,15 @@
 // removes.
 #include "persist/atomic_file.h"
 
-#include "persist/file_names.h"
-
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "persist/file_names.h"
 
 namespace {
 
@@ -61,8 +60,7 @@ std::string folder_of(const std::string& path) {
 }
 
 void report_not_saved(const std::string& path, const char* step, int error) {
-  std::fprintf(stderr, "-- %s was not saved (%s: %s)\n", path.c_str(),
-               step, std::strerror(error));
+  std::fprintf(stderr, "-- %s was not saved (%s: %s)\n", path.c_str(), step, std::strerror(error));
   std::fflush(stderr);
 }
 

@@ -56,7 +56,8 @@ script_file read_script_file(const char* file) {
     have += static_cast<std::size_t>(n);
   }
   close(fd);
-  if (f.error.empty() && have > script_file_cap) f.error = failure("read", file, "larger than 4 MB");
+  if (f.error.empty() && have > script_file_cap)
+    f.error = failure("read", file, "larger than 4 MB");
   t.resize(f.error.empty() ? have : 0);
   return f;
 }

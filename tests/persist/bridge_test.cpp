@@ -189,7 +189,7 @@ TEST_F(bridge, hostile_scripts_end_soon_with_an_error_line_and_keep_earlier_call
       const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       EXPECT_EQ(r.result, 0) << what;
       EXPECT_TRUE(one_error_line(r.err)) << what << ": " << r.err;
-      EXPECT_LT(s, 1.5) << what;  // the time budget is one second
+      EXPECT_LT(s, 1.5) << what;                  // the time budget is one second
       EXPECT_EQ(_floor, c.body ? 3 : 1) << what;  // a syntax error runs nothing
     }
   }

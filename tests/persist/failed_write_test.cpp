@@ -91,10 +91,10 @@ TEST_F(failed_write, both_writers_keep_the_old_file_and_say_why) {
       chmod(dir.c_str(), 0755);
       EXPECT_EQ(read_text(w.file), old_text) << what;
       EXPECT_EQ(files_in(dir), 1) << what << ": a temporary file was left";
-      const std::string expected =
-          "-- " + std::string(w.file) + " was not saved (" +
-          (full ? "cannot write " : "cannot create ") + w.file + ".tmp: " +
-          (full ? "File too large" : "Permission denied") + ")\n";
+      const std::string expected = "-- " + std::string(w.file) + " was not saved (" +
+                                   (full ? "cannot write " : "cannot create ") + w.file +
+                                   ".tmp: " + (full ? "File too large" : "Permission denied") +
+                                   ")\n";
       EXPECT_EQ(r.err, expected) << what;
       std::filesystem::remove(w.file);
     }

@@ -73,8 +73,8 @@ TEST_F(killed_write, each_file_is_always_the_old_or_the_new_one) {
                   name == temporary_file_of("hiscores.lua"))
           << "round " << round << ": " << name;
     }
-    cut_short += exists(temporary_file_of("savedgame.sav")) ||
-                 exists(temporary_file_of("hiscores.lua"));
+    cut_short +=
+        exists(temporary_file_of("savedgame.sav")) || exists(temporary_file_of("hiscores.lua"));
     remove_unfinished_writes();  // as the next start does
     ASSERT_FALSE(exists(temporary_file_of("savedgame.sav")));
     ASSERT_FALSE(exists(temporary_file_of("hiscores.lua")));
