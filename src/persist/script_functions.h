@@ -10,9 +10,9 @@
 // outside 32 bits keeps its low 32 bits, so a score written unsigned by hand
 // restores the same score as one written negative.
 int script_int(lua_State* L, int index);
-// Argument `index` as a name: a text unchanged, a number in its text form,
-// anything else (or nothing) the empty name.
-std::string script_name(lua_State* L, int index);
+// Argument `index` as a name: a text, or a number in its text form, cut to
+// its first `max_length` bytes; anything else (or nothing) the empty name.
+std::string script_name(lua_State* L, int index, std::size_t max_length);
 
 int set_inventory(lua_State* L);
 int set_floor(lua_State* L);

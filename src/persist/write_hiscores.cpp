@@ -2,6 +2,7 @@
 #include <string>
 
 #include "persist/atomic_file.h"
+#include "persist/file_names.h"
 #include "persist/persist_globals.h"
 #include "player/obj_player.h"
 #include "shell/obj_main.h"
@@ -39,5 +40,5 @@ std::string hiscores_text() {
 
 void obj_main::writeHiscores() {
   // Replaced whole: a failed write keeps the old table instead of losing it.
-  replace_file_atomically("hiscores.lua", hiscores_text());
+  replace_file_atomically(hiscores_file, hiscores_text());
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "persist/atomic_file.h"
+#include "persist/file_names.h"
 #include "player/obj_inventory.h"
 #include "player/obj_player.h"
 #include "shell/obj_main.h"
@@ -46,5 +47,5 @@ std::string save_game_text() {
 
 void obj_main::writeSaveFile() {
   // A failed write keeps the previous save; the game goes on either way.
-  replace_file_atomically("savedgame.sav", save_game_text());
+  replace_file_atomically(save_game_file, save_game_text());
 }

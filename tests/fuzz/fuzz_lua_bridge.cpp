@@ -1,52 +1,51 @@
 // Fuzz target of the script bridge: any bytes as the high-score script or the
-// save game must end in a return, never a crash, a hang or a leak. The limits
-// of the bridge (text only, an instruction budget, a memory cap) are what
-// keep the endless and the greedy inputs short.
-#include <fcntl.h>
-#include <unistd.h>
-
+// save game must end in a return, never a crash, a hang or a leak, and leave
+// the loaded values in their ranges. The limits of the bridge (text only, an
+// instruction budget, a time budget, a memory cap) are what keep the endless
+// and the greedy inputs short.
+//
+// The text is run as the bridge runs a file it has read, with no file of its
+// own: nothing is written, so the working directory (where libFuzzer's crash
+// files go) stays the one the fuzzer was started in. The error line of every
+// broken input goes to standard error, which -close_fd_mask=2 silences.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
-#include "platform/platform.h"
-#include "shell/obj_main.h"
+#include "persist/file_names.h"
+#include "persist/persist_globals.h"
+#include "persist/script_runner.h"
+#include "player/obj_player.h"
+#include "shell/shell_globals.h"
 
 namespace {
 
-bool ready = false;
-char dir[] = "/tmp/keldrum_fuzz_XXXXXX";
-
-void remove_dir() {
-  std::remove("hiscores.lua");
-  std::remove("savedgame.sav");
-  rmdir(dir);
-}
-
-void set_up() {
-  // A directory of its own, so the inputs never land beside the game.
-  if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
-  std::atexit(remove_dir);
-  // The missing-save box would wait for a person.
-  platform.message_box = [](const char*, const char*, const char*, int) { return 0; };
-  // The loading line of every run is noise here.
-  const int null_fd = open("/dev/null", O_WRONLY);
-  if (null_fd >= 0) dup2(null_fd, STDOUT_FILENO);
-  ready = true;
+// What the script functions promise, whatever the script handed them.
+bool values_in_range() {
+  if (player.maxhealth < 1 || player.health < 1 || player.level < 0 || player.strength < 0 ||
+      player.intelligence < 0 || _floor < 1 || _floor > 10)
+    return false;
+  for (const std::string& n : name_hiscores)
+    if (n.size() > sizeof name - 1) return false;
+  return true;
 }
 
 }  // namespace
 
+// The growing texts of hostile inputs free blocks of every size up to the
+// memory cap; AddressSanitizer's default quarantine of 256 MB of them, and
+// its habit of keeping freed pages, would take gigabytes within minutes.
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=32:allocator_release_to_os_interval_ms=1000";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (!ready) set_up();
-  // The first byte picks the file, so both names' paths are run.
-  const char* file = size > 0 && (data[0] & 1) ? "savedgame.sav" : "hiscores.lua";
-  std::FILE* f = std::fopen(file, "wb");
-  if (!f) std::abort();
-  if (size > 0) std::fwrite(data, 1, size, f);
-  std::fclose(f);
-  app.loadLuaScript(file);
-  std::remove(file);
+  // The first byte picks the file's name, as both scripts are run.
+  const char* file = size > 0 && (data[0] & 1) ? save_game_file : hiscores_file;
+  player.maxhealth = player.health = 10;
+  _floor = 1;
+  run_script_text(file, std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!values_in_range()) std::abort();
   return 0;
 }

@@ -2,6 +2,7 @@
 // the limits that keep an edited script from hurting the game.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -18,11 +19,6 @@ using namespace persist_test;
 namespace {
 
 class bridge : public in_temp_dir {};
-
-// True when `err` is exactly one error line.
-bool one_error_line(const std::string& err) {
-  return err.rfind("-- ", 0) == 0 && err.find('\n') == err.size() - 1;
-}
 
 }  // namespace
 
@@ -95,10 +91,11 @@ TEST_F(bridge, argument_rules_of_the_script_functions) {
 }
 
 TEST_F(bridge, numbers_are_cut_toward_zero_into_32_bits) {
-  // Each case sets the floor through one argument text.
+  // Each case sets the best score, stored with its 32 bits, through one
+  // argument text.
   const struct {
     const char* argument;
-    int floor;
+    int score;
   } cases[] = {
       {"9.7", 9},
       {"-9.7", -9},
@@ -119,10 +116,10 @@ TEST_F(bridge, numbers_are_cut_toward_zero_into_32_bits) {
       {"-1e300", 0},
   };
   for (const auto& c : cases) {
-    _floor = 77;
-    const run_output r = run_script(std::string("set_floor(") + c.argument + ")");
+    hiscores[0] = 77;
+    const run_output r = run_script(std::string("set_scores(") + c.argument + ")");
     EXPECT_EQ(r.err, "") << c.argument;
-    EXPECT_EQ(_floor, c.floor) << c.argument;
+    EXPECT_EQ(hiscores[0], c.score) << c.argument;
   }
 }
 
@@ -165,7 +162,7 @@ TEST_F(bridge, no_standard_library_is_open) {
   EXPECT_TRUE(one_error_line(r.err)) << r.err;
 }
 
-TEST_F(bridge, hostile_scripts_end_with_an_error_line_and_keep_earlier_calls) {
+TEST_F(bridge, hostile_scripts_end_soon_with_an_error_line_and_keep_earlier_calls) {
   const struct {
     const char* what;
     const char* body;
@@ -174,15 +171,27 @@ TEST_F(bridge, hostile_scripts_end_with_an_error_line_and_keep_earlier_calls) {
       {"endless recursion", "local function f() return 1 + f() end f()"},
       {"memory bomb, table", "local t = {} local i = 0 while true do i = i + 1 t[i] = {i} end"},
       {"memory bomb, text", "local s = 'xxxxxxxx' while true do s = s .. s end"},
+      // Few instructions, each slower than the last: the clock stops these.
+      {"prepending to a growing text", "local s = 'x' while true do s = 1 .. s end"},
+      {"appending two million times", "local s = '' for i = 1, 2000000 do s = s .. 'x' end"},
+      {"recursion with growing arguments", "local function f(...) return f(1, ...) end f()"},
       {"deep nesting", nullptr},
   };
-  for (const auto& c : cases) {
-    _floor = 0;
-    std::string body = c.body ? c.body : std::string(100000, '(');
-    const run_output r = run_script("set_floor(3)\n" + body + "\nset_floor(4)\n");
-    EXPECT_EQ(r.result, 0) << c.what;
-    EXPECT_TRUE(one_error_line(r.err)) << c.what << ": " << r.err;
-    EXPECT_EQ(_floor, c.body ? 3 : 0) << c.what;  // a syntax error runs nothing
+  // As the start-up's table and as LOAD GAME's save: the same runner.
+  for (const char* file : {"hiscores.lua", "savedgame.sav"}) {
+    for (const auto& c : cases) {
+      const std::string what = std::string(file) + ", " + c.what;
+      _floor = 1;
+      const std::string body = c.body ? c.body : std::string(100000, '(');
+      write_text(file, "set_floor(3)\n" + body + "\nset_floor(4)\n");
+      const auto t0 = std::chrono::steady_clock::now();
+      const run_output r = run_file(file);
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      EXPECT_EQ(r.result, 0) << what;
+      EXPECT_TRUE(one_error_line(r.err)) << what << ": " << r.err;
+      EXPECT_LT(s, 1.5) << what;                  // the time budget is one second
+      EXPECT_EQ(_floor, c.body ? 3 : 1) << what;  // a syntax error runs nothing
+    }
   }
   // The game goes on: the next script runs normally.
   const run_output r = run_script("set_floor(5)");

@@ -1,9 +1,9 @@
-// A write that fails keeps the previous file. The tests run as root, where
-// permissions alone do not stop a write, so each failure is made in a child
-// process: a read-only directory entered as the user "nobody", or a file-size
-// limit that makes the disk look full in the middle of the text.
+// A write that fails keeps the previous file and says so in one line. The
+// tests run as root, where permissions alone do not stop a write, so each
+// failure is made in a child process: a read-only folder entered as the user
+// "nobody" (the two files themselves writable), or a file-size limit that
+// makes the disk look full in the middle of the text.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,27 +25,42 @@ class failed_write : public in_temp_dir {};
 
 constexpr uid_t nobody = 65534;
 
-enum class failure { read_only_directory, disk_full };
+enum class failure { read_only_folder, disk_full };
 
-// Runs `write` in a child in which writing into the directory fails.
-// True when the child ran it to the end.
+// What the child that ran the write left: whether it ran to its end (a
+// file-size limit must not end the program by its signal) and its error
+// stream, through a pipe, which no file-size limit stops.
+struct child_run {
+  bool finished;
+  std::string err;
+};
+
+// Runs `write` in a child in which writing into the folder fails.
 template <class F>
-bool write_failing(failure how, F write) {
+child_run write_failing(failure how, F write) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return {false, ""};
   const pid_t child = fork();
   if (child == 0) {
-    if (how == failure::read_only_directory) {
+    if (dup2(pipe_fds[1], STDERR_FILENO) < 0) _exit(2);
+    if (how == failure::read_only_folder) {
       if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
     } else {
-      signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
       const rlimit limit{16, 16};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
     }
     write();
     _exit(0);
   }
+  close(pipe_fds[1]);
+  child_run r{false, ""};
+  char buffer[256];
+  for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) r.err.append(buffer, n);
+  close(pipe_fds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  r.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return r;
 }
 
 int files_in(const std::string& dir) {
@@ -56,38 +71,62 @@ int files_in(const std::string& dir) {
 
 }  // namespace
 
-TEST_F(failed_write, both_writers_keep_the_old_file) {
+TEST_F(failed_write, both_writers_keep_the_old_file_and_say_why) {
   const struct {
     const char* file;
     void (obj_main::*writer)();
   } writers[] = {{"hiscores.lua", &obj_main::writeHiscores},
                  {"savedgame.sav", &obj_main::writeSaveFile}};
   for (const auto& w : writers) {
-    for (failure how : {failure::read_only_directory, failure::disk_full}) {
-      const std::string what =
-          std::string(w.file) + (how == failure::disk_full ? ", disk full" : ", read-only");
+    for (failure how : {failure::read_only_folder, failure::disk_full}) {
+      const bool full = how == failure::disk_full;
+      const std::string what = std::string(w.file) + (full ? ", disk full" : ", read-only");
       const std::string old_text = "-- the old file, longer than the limit of sixteen bytes\n";
       write_text(w.file, old_text);
-      if (how == failure::read_only_directory) chmod(dir.c_str(), 0555);
+      chmod(w.file, 0666);  // the file itself could be written in place
+      if (!full) chmod(dir.c_str(), 0555);
       hiscores[0] = 4242;
-      EXPECT_TRUE(write_failing(how, [&] { (app.*w.writer)(); })) << what;
+      const child_run r = write_failing(how, [&] { (app.*w.writer)(); });
+      EXPECT_TRUE(r.finished) << what;
       chmod(dir.c_str(), 0755);
       EXPECT_EQ(read_text(w.file), old_text) << what;
       EXPECT_EQ(files_in(dir), 1) << what << ": a temporary file was left";
+      const std::string expected = "-- " + std::string(w.file) + " was not saved (" +
+                                   (full ? "cannot write " : "cannot create ") + w.file +
+                                   ".tmp: " + (full ? "File too large" : "Permission denied") +
+                                   ")\n";
+      EXPECT_EQ(r.err, expected) << what;
       std::filesystem::remove(w.file);
     }
   }
 }
 
 TEST_F(failed_write, the_same_writes_succeed_without_the_failure) {
-  // Proves the failure above comes from the directory and the limit alone.
+  // Proves the failure above comes from the folder and the limit alone.
   write_text("hiscores.lua", "-- old\n");
   hiscores[0] = 4242;
+  testing::internal::CaptureStderr();
   app.writeHiscores();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_NE(read_text("hiscores.lua").find("set_scores(4242,"), std::string::npos);
   struct stat st {};
   ASSERT_EQ(stat("hiscores.lua", &st), 0);
   const mode_t mask = umask(0);
   umask(mask);
   EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);  // the mode a plain fopen gives
+}
+
+TEST_F(failed_write, a_leftover_temporary_file_or_a_link_in_its_place_is_replaced) {
+  // A kill's leftover, and a link planted under the temporary name: the
+  // write goes to a new file of its own and the link's target is untouched.
+  write_text("elsewhere", "not ours\n");
+  ASSERT_EQ(symlink("elsewhere", "hiscores.lua.tmp"), 0);
+  write_text("savedgame.sav.tmp", "half a save");
+  app.writeHiscores();
+  app.writeSaveFile();
+  EXPECT_EQ(read_text("elsewhere"), "not ours\n");
+  EXPECT_EQ(read_text("hiscores.lua").rfind("-- Do not remove this file!\n", 0), 0u);
+  EXPECT_EQ(read_text("savedgame.sav").rfind("-- Lua Script generated by keldrum.exe\n", 0), 0u);
+  EXPECT_FALSE(exists("hiscores.lua.tmp"));
+  EXPECT_FALSE(exists("savedgame.sav.tmp"));
 }

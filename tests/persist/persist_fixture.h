@@ -47,6 +47,11 @@ inline run_output run_file(const char* file) {
   return r;
 }
 
+// True when `err` is exactly one error line.
+inline bool one_error_line(const std::string& err) {
+  return err.rfind("-- ", 0) == 0 && err.find('\n') == err.size() - 1;
+}
+
 inline run_output run_script(const std::string& text) {
   write_text("script.lua", text);
   return run_file("script.lua");

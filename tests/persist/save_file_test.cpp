@@ -179,7 +179,7 @@ TEST_F(save_file, a_hand_edited_save_out_of_range_loads_and_play_goes_on) {
   testing::internal::GetCapturedStdout();
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(_floor, 99);  // stored as the script says
+  EXPECT_EQ(_floor, 10);  // the nearest floor there is
   EXPECT_EQ(inventory.current_item, 1000);
   // Into the game and on: walking, a swing, a throw, the inventory screen.
   scene = scene_game;

@@ -13,6 +13,7 @@
 #include "objects/obj_heart.h"
 #include "objects/obj_heart_weak.h"
 #include "objects/obj_manapotion.h"
+#include "persist/atomic_file.h"
 #include "platform/install_audio.h"
 #include "platform/obj_window.h"
 #include "platform/sound_engine.h"
@@ -32,6 +33,9 @@ void obj_main::start_values() {
   player.level = 1;
   player.experience = 0;
   player.score = 0;
+  // A write cut short by a kill leaves its temporary file; this is the one
+  // place that runs before any read or write of the game's files.
+  remove_unfinished_writes();
   // The high-score table is read before the media library starts.
   loadLuaScript("hiscores.lua");
   brang.off = true;
