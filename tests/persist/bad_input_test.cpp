@@ -193,7 +193,9 @@ TEST_F(bad_input, extreme_saves_play_without_overflow_or_an_endless_knock_out) {
     harness::hold({});
     harness::frame();
     // One touch costs the slime's damage less the defence, not the game.
-    if (health_before >= 10) EXPECT_GE(player.health, 1) << c.what;
+    if (health_before >= 10) {
+      EXPECT_GE(player.health, 1) << c.what;
+    }
     const std::initializer_list<int> steps[] = {
         {ALLEGRO_KEY_SPACE}, {ALLEGRO_KEY_LCTRL}, {ALLEGRO_KEY_LSHIFT}, {ALLEGRO_KEY_RIGHT}};
     for (const auto& keys : steps) {
