@@ -8,10 +8,10 @@
 set -euo pipefail
 exe=$1
 game_dir=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
+artefacts=$3  # the build's artefact folder
 # shellcheck source=tests/xvfb/xvfb_lib.sh
 source "$(dirname "$0")/xvfb_lib.sh"
-art="$root/artefacts/audio"
+art="$artefacts/audio"
 mkdir -p "$art"
 work=$(mktemp -d)
 game_pid="" xvfb_pid="" rec_pid=""

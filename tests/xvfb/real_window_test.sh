@@ -6,10 +6,10 @@
 set -euo pipefail
 exe=$1
 game_dir=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
+artefacts=$3  # the build's artefact folder
 # shellcheck source=tests/xvfb/xvfb_lib.sh
 source "$(dirname "$0")/xvfb_lib.sh"
-art="$root/artefacts/real_window"
+art="$artefacts/real_window"
 mkdir -p "$art"
 work=$(mktemp -d)
 xvfb_pid=""
