@@ -29,3 +29,16 @@ wait_window() {
   done
   return 1
 }
+
+# poll TRIES COMMAND...: runs the command every 0.2 s until it succeeds, at
+# most TRIES times; fails when it never does. For waiting on a state (a
+# screen, a recording, an exit) instead of a fixed time.
+poll() {
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
