@@ -145,9 +145,7 @@ TEST(StatusPanel, OverAGameFrameTheBandsDimTheMapAndTheViewBetweenStays) {
   // Row k of a band adds blue k / 100 at half alpha over what lay below, in
   // columns 432..479, where no text or bar stands. A memory bitmap may fill
   // each row one pixel up: the edge rows are left out and blue allows a row.
-  const struct {
-    int first_row, rows;
-  } bands[] = {{0, 56}, {238, 32}};
+  const struct { int first_row, rows; } bands[] = {{0, 56}, {238, 32}};
   int map_lit = 0;
   for (const auto& band : bands)
     for (int k = 1; k < band.rows - 1; k++)
@@ -176,14 +174,16 @@ TEST(StatusPanel, OverAGameFrameTheBandsDimTheMapAndTheViewBetweenStays) {
     const char* what;
     int x0, y0, x1, y1;
   } numbers[] = {
-      {"level", 48, 1, 60, 17},     {"keys", 35, 36, 47, 52},       {"score", 168, 36, 180, 52},
-      {"floor", 380, 36, 392, 52},  {"strength", 70, 250, 82, 266}, {"intelligence", 182, 250, 194, 266},
+      {"level", 48, 1, 60, 17},          {"keys", 35, 36, 47, 52},
+      {"score", 168, 36, 180, 52},       {"floor", 380, 36, 392, 52},
+      {"strength", 70, 250, 82, 266},    {"intelligence", 182, 250, 194, 266},
       {"endurance", 292, 250, 304, 266}, {"accuracy", 392, 250, 404, 266},
   };
   for (const auto& n : numbers) {
     bool white = false;
     for (int y = n.y0; y < n.y1 && !white; y++)
-      for (int x = n.x0; x < n.x1 && !white; x++) white = same(harness::pixel(x, y), {255, 255, 255});
+      for (int x = n.x0; x < n.x1 && !white; x++)
+        white = same(harness::pixel(x, y), {255, 255, 255});
     EXPECT_TRUE(white) << n.what;
   }
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "harness/game_state.h"
-
 #include "harness/harness.h"
 #include "objects/obj_heart.h"
 #include "objects/obj_heart_weak.h"
@@ -32,8 +31,8 @@ std::string first_difference(const harness::global_bytes& want, const harness::g
   }
   for (size_t i = 0; i < want.bytes.size(); i++)
     if (want.bytes[i] != got.bytes[i]) {
-      out << got.name << ": byte " << i << " is " << int(got.bytes[i]) << ", "
-          << int(want.bytes[i]) << " at start";
+      out << got.name << ": byte " << i << " is " << int(got.bytes[i]) << ", " << int(want.bytes[i])
+          << " at start";
       return out.str();
     }
   return "";
@@ -79,10 +78,11 @@ TEST(StartValues, EveryGlobalOfTheGameIsListed) {
     if (std::string("BDGS").find(type[0]) == std::string::npos) continue;  // global data only
     // The pictures, fonts, sounds, display and queue: loaded once, kept for the run.
     if (where.find("[assets.cpp.o]") != std::string::npos) continue;
-    name = name.substr(0, name.find('['));  // "name_hiscores[abi:cxx11]"
+    name = name.substr(0, name.find('['));   // "name_hiscores[abi:cxx11]"
     if (name.rfind("__", 0) == 0) continue;  // the sanitizers' own
     data++;
-    EXPECT_TRUE(known.count(name)) << name << " (" << where << ") is not in tests/harness/game_state.cpp";
+    EXPECT_TRUE(known.count(name))
+        << name << " (" << where << ") is not in tests/harness/game_state.cpp";
   }
   EXPECT_EQ(pclose(nm), 0) << "nm failed";
   EXPECT_GT(data, 50);  // the library's globals were read

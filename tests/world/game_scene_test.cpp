@@ -7,10 +7,10 @@
 
 #include "harness/harness.h"
 #include "objects/item_key.h"
-#include "objects/objects_globals.h"
 #include "objects/obj_enemy_bat.h"
 #include "objects/obj_enemy_mage.h"
 #include "objects/obj_enemy_slime.h"
+#include "objects/objects_globals.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/music.h"
@@ -277,9 +277,11 @@ TEST(GameScene, FloorTwoFramesShowTheGroundCellUnderTheTintLaidOnce) {
       unsigned char r, g, b;
       al_unmap_rgb(al_get_pixel(keldrum1, i, j), &r, &g, &b);
       const harness::rgb p = harness::pixel(sx + i, sy + j);
-      ASSERT_NEAR(p.r, 0.75 * r + 25.5, 1) << "tile " << tx << ", " << ty << " pixel " << i << ", " << j;
-      ASSERT_NEAR(p.g, 0.75 * g, 1) << "tile " << tx << ", " << ty << " pixel " << i << ", " << j;
-      ASSERT_NEAR(p.b, 0.75 * b, 1) << "tile " << tx << ", " << ty << " pixel " << i << ", " << j;
+      SCOPED_TRACE(::testing::Message()
+                   << "tile " << tx << ", " << ty << " pixel " << i << ", " << j);
+      ASSERT_NEAR(p.r, 0.75 * r + 25.5, 1);
+      ASSERT_NEAR(p.g, 0.75 * g, 1);
+      ASSERT_NEAR(p.b, 0.75 * b, 1);
     }
 }
 
