@@ -3,7 +3,6 @@
 // KELDRUM_BOT_TRACE=1 prints the scene changes and the bot's progress and
 // saves a screenshot to /tmp every 5000 frames of a floor.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -144,11 +143,10 @@ class playthrough {
 class Playthrough : public ::testing::TestWithParam<std::time_t> {};
 
 TEST_P(Playthrough, FromTheSplashThroughTenFloorsToTheHighScores) {
-  char here[4096];
-  ASSERT_NE(getcwd(here, sizeof here), nullptr);
-  char tmpl[] = "/tmp/keldrum_play_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  ASSERT_EQ(chdir(tmpl), 0);
+  // The saves and the high-score table land in a folder of the test's own,
+  // left and removed however the test ends.
+  const harness::temp_dir dir("play");
+  ASSERT_TRUE(dir.entered()) << dir.path();
 
   playthrough p(GetParam());
   harness::start_game();
@@ -217,9 +215,6 @@ TEST_P(Playthrough, FromTheSplashThroughTenFloorsToTheHighScores) {
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::printf("seed %ld: %ld frames, final score %u, %.1f s\n", long(GetParam()), p.log.frames,
               player.score, secs);
-  ASSERT_EQ(chdir(here), 0);
-  std::string cmd = std::string("rm -rf ") + tmpl;
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Playthrough, ::testing::Values(1767000000, 1767012345, 1767024690));

@@ -341,19 +341,10 @@ frame_result soak_frame() {
 
 class soak : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    ASSERT_EQ(chdir(dir), 0);
-  }
-  void TearDown() override {
-    alarm(0);
-    ASSERT_EQ(chdir(here), 0);
-    const std::string cmd = std::string("rm -rf ") + dir;
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
-  }
-  char here[4096] = {};
-  char dir[32] = "/tmp/keldrum_soak_XXXXXX";
+  void SetUp() override { ASSERT_TRUE(dir.entered()) << dir.path(); }
+  void TearDown() override { alarm(0); }
+  // The saves the soak writes and deletes, in a folder of its own.
+  const harness::temp_dir dir{"soak"};
 };
 
 void write_save(const save_values& v) {

@@ -150,6 +150,13 @@ picture grab(ALLEGRO_BITMAP* bitmap) {
 
 void save_screen(const char* file) { al_save_bitmap(file, screen); }
 
+void save_artefact(const char* name) {
+  std::error_code ec;
+  std::filesystem::create_directories(KELDRUM_ARTEFACTS_DIR, ec);
+  const std::string file = std::string(KELDRUM_ARTEFACTS_DIR) + "/" + name;
+  EXPECT_TRUE(al_save_bitmap(file.c_str(), screen)) << file;
+}
+
 temp_dir::temp_dir(const char* tag) {
   char here[4096];
   if (getcwd(here, sizeof here) == nullptr) {

@@ -68,6 +68,9 @@ picture grab(ALLEGRO_BITMAP* bitmap);
 
 // Writes the screen to a PNG (for a person to look at).
 void save_screen(const char* file);
+// Writes the screen to the PNG `name` in the build's artefact folder (made
+// when missing), where every picture of the tests is kept.
+void save_artefact(const char* name);
 
 // A fresh empty folder under /tmp, entered for its lifetime, so files a test
 // writes or deletes never touch the game's folder or another suite running

@@ -1,18 +1,11 @@
 // Pictures of the monsters in the game scene, for a person to look at.
 #include <allegro5/allegro.h>
-#include <sys/stat.h>
 
 #include "monster_fixture.h"
 #include "objects/obj_firestorm.h"
 #include "world/in_view.h"
 
 namespace {
-
-void save_picture(const char* name) {
-  struct stat st;
-  const std::string dir = KELDRUM_GAME_DIR "/../../artefacts";
-  if (stat(dir.c_str(), &st) == 0) harness::save_screen((dir + "/" + name).c_str());
-}
 
 // A living monster at a screen position of the current camera.
 template <class M>
@@ -45,7 +38,7 @@ TEST_F(monsters, floor_three_picture_with_bats_slimes_and_a_mage) {
   EXPECT_GT(slimes_seen, 0);
   EXPECT_FALSE(mages[0].destroyed);
   EXPECT_EQ(scene, scene_game);
-  save_picture("floor3_monsters.png");
+  harness::save_artefact("floor3_monsters.png");
 }
 
 TEST_F(monsters, floor_ten_picture_with_eyes_and_fire_rain) {
@@ -67,5 +60,5 @@ TEST_F(monsters, floor_ten_picture_with_eyes_and_fire_rain) {
   int flames_on_screen = 0;
   for (const obj_firestorm& f : fires) flames_on_screen += f.y > -24 && f.y < 270;
   EXPECT_GT(flames_on_screen, 4);
-  save_picture("floor10_eyes_fire.png");
+  harness::save_artefact("floor10_eyes_fire.png");
 }

@@ -1,6 +1,5 @@
 // A picture of a chain explosion in progress, for a person to look at.
 #include <allegro5/allegro.h>
-#include <sys/stat.h>
 
 #include "prop_fixture.h"
 #include "shell/assets.h"
@@ -43,8 +42,5 @@ TEST_F(props, chain_explosion_picture) {
   EXPECT_GT(spent, 0);
   EXPECT_GT(exploding, 2);
   EXPECT_GT(armed, 0);
-  struct stat st;
-  const char* dir = KELDRUM_GAME_DIR "/../../artefacts";
-  if (stat(dir, &st) == 0)
-    harness::save_screen(KELDRUM_GAME_DIR "/../../artefacts/chain_explosion.png");
+  harness::save_artefact("chain_explosion.png");
 }

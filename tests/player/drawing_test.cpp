@@ -2,7 +2,6 @@
 // sprite with its sword, checked on the memory screen.
 #include <allegro5/allegro.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -13,9 +12,6 @@
 #include "shell/assets.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
-
-// Screenshots for a person to look at, beside the repository's other artefacts.
-#define ARTEFACTS_DIR KELDRUM_GAME_DIR "/../../artefacts"
 
 namespace {
 
@@ -38,11 +34,6 @@ bool same(harness::rgb a, harness::rgb b) { return a.r == b.r && a.g == b.g && a
 void clear_screen() {
   al_set_target_bitmap(harness::screen);
   al_clear_to_color(al_map_rgb(0, 0, 0));
-}
-
-void save(const char* file) {
-  mkdir(ARTEFACTS_DIR, 0755);
-  harness::save_screen((std::string(ARTEFACTS_DIR) + "/" + file).c_str());
 }
 
 // A point of the 8 x 8 cell at sheet x `full` that is opaque and differs from
@@ -107,7 +98,7 @@ TEST(StatusPanel, BandsTextsAndTheExperienceBar) {
   EXPECT_TRUE(white_in(99, 180, 36, 52));   // SCORE: 0
   EXPECT_TRUE(white_in(320, 400, 36, 52));  // Floor: 1
   EXPECT_TRUE(white_in(2, 420, 250, 266));  // the attributes
-  save("status_panel_alone.png");
+  harness::save_artefact("status_panel_alone.png");
 }
 
 TEST(StatusPanel, NumberText) {
@@ -120,7 +111,11 @@ TEST(StatusPanel, NumberText) {
   EXPECT_EQ(obj_player::inttostring(static_cast<int>(std::uint32_t{3000000000u})), "-1294967296");
 }
 
-TEST(StatusPanel, OverAGameFrame) {
+// The panel over a frame of play: its half-transparent bands let the map show
+// at half its light under their blue, the view between them stays as it was,
+// and the icons and numbers stand at their places.
+TEST(StatusPanel, OverAGameFrameTheBandsDimTheMapAndTheViewBetweenStays) {
+  harness::clock_now = 1000000;  // one known floor
   harness::start_game();
   scene = scene_game;
   harness::frames(3);
@@ -139,15 +134,65 @@ TEST(StatusPanel, OverAGameFrame) {
   player.draw();
   brang.draw();
   magic.draw();
+  const harness::picture before = harness::grab(harness::screen);
   player.draw2();
-  save("status_panel_game.png");
+  harness::save_artefact("status_panel_game.png");
+  const harness::picture after = harness::grab(harness::screen);
+  auto channel = [](const harness::picture& p, int x, int y, int c) {
+    return static_cast<int>(p[480 * y + x] >> (8 * c) & 0xff);
+  };
+
+  // Row k of a band adds blue k / 100 at half alpha over what lay below, in
+  // columns 432..479, where no text or bar stands. A memory bitmap may fill
+  // each row one pixel up: the edge rows are left out and blue allows a row.
+  const struct { int first_row, rows; } bands[] = {{0, 56}, {238, 32}};
+  int map_lit = 0;
+  for (const auto& band : bands)
+    for (int k = 1; k < band.rows - 1; k++)
+      for (int x = 432; x < 480; x++) {
+        const int y = band.first_row + k;
+        for (int c = 0; c < 2; c++)
+          ASSERT_NEAR(channel(after, x, y, c), channel(before, x, y, c) / 2.0, 1)
+              << "channel " << c << " at " << x << ", " << y;
+        ASSERT_NEAR(channel(after, x, y, 2), channel(before, x, y, 2) / 2.0 + 2.55 * k, 4)
+            << "blue at " << x << ", " << y;
+        map_lit += channel(before, x, y, 0) > 8;
+      }
+  EXPECT_GT(map_lit, 100);  // the map was there to be dimmed
+  for (int y = 57; y < 237; y++)
+    for (int x = 0; x < 480; x++)
+      ASSERT_EQ(after[480 * y + x], before[480 * y + x]) << "the panel drew at " << x << ", " << y;
+
+  // Twelve full hearts, opaque over the map.
+  int hx, hy;
+  ASSERT_TRUE(telling_point(0, 8, &hx, &hy));
+  const harness::rgb full = sheet_pixel(live_and_mana, hx, hy);
+  for (int i = 0; i < 12; i++)
+    EXPECT_TRUE(same(harness::pixel(12 * i + 2 + hx, 18 + hy), full)) << "heart " << i;
+  // Each number is white where the panel writes it.
+  const struct {
+    const char* what;
+    int x0, y0, x1, y1;
+  } numbers[] = {
+      {"level", 48, 1, 60, 17},          {"keys", 35, 36, 47, 52},
+      {"score", 168, 36, 180, 52},       {"floor", 380, 36, 392, 52},
+      {"strength", 70, 250, 82, 266},    {"intelligence", 182, 250, 194, 266},
+      {"endurance", 292, 250, 304, 266}, {"accuracy", 392, 250, 404, 266},
+  };
+  for (const auto& n : numbers) {
+    bool white = false;
+    for (int y = n.y0; y < n.y1 && !white; y++)
+      for (int x = n.x0; x < n.x1 && !white; x++)
+        white = same(harness::pixel(x, y), {255, 255, 255});
+    EXPECT_TRUE(white) << n.what;
+  }
 }
 
 TEST(InventoryScreen, ANewGame) {
   new_game();
   clear_screen();
   inventory.draw();
-  save("inventory_new_game.png");
+  harness::save_artefact("inventory_new_game.png");
   const harness::rgb yellow{255, 255, 0};
   for (int s = 0; s < 3; s++) {
     // The icon: an opaque point of item s + 1's cell, inside the marker.

@@ -4,8 +4,13 @@
 #include <allegro5/allegro.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "objects/obj_enemy_slime.h"
 #include "player_fixture.h"
+#include "shell/obj_main.h"
 #include "shell/shell_globals.h"
+#include "world/world_globals.h"
 
 namespace {
 
@@ -15,16 +20,47 @@ void start_playing() {
   harness::frame();  // the first frame reads the keyboard for the next
 }
 
-TEST(WholeFrames, HeldRightWalksTwoPixelsAFrame) {
-  start_playing();
-  const float x = player.x;
-  harness::hold({ALLEGRO_KEY_RIGHT});
-  harness::frame();  // the key is read at this frame's end
-  harness::frames(10);
-  EXPECT_EQ(player.sprite_direction, facing_right);
-  // Walls may push back, but never further than the steps taken.
-  EXPECT_GT(player.x, x);
-  EXPECT_LE(player.x, x + 20);
+// Open ground around the start and nothing else on the floor that could push
+// the player: each whole frame must then move him exactly one step.
+void open_ground() {
+  harness::reset();
+  app.start_values();
+  for (int x = 130; x <= 170; x++)
+    for (int y = 130; y <= 170; y++) keldrum[x][y] = tile_walkable;
+  for (auto& s : slimes) s.destroyed = true;  // the zeroed pool would die for rewards
+  scene = scene_game;
+  harness::frame();  // the first frame reads the keyboard for the next
+}
+
+TEST(WholeFrames, HeldArrowsWalkTwoPixelsPerAxisAFrame) {
+  const struct {
+    const char* what;
+    std::vector<int> keys;
+    float dx, dy;
+    int facing;
+  } cases[] = {
+      {"right", {ALLEGRO_KEY_RIGHT}, 2, 0, facing_right},
+      {"left", {ALLEGRO_KEY_LEFT}, -2, 0, facing_left},
+      {"up", {ALLEGRO_KEY_UP}, 0, -2, facing_up},
+      {"down", {ALLEGRO_KEY_DOWN}, 0, 2, facing_down},
+      {"down and left", {ALLEGRO_KEY_DOWN, ALLEGRO_KEY_LEFT}, -2, 2, facing_down},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    open_ground();
+    const float x = player.x, y = player.y;
+    harness::hold(c.keys);
+    harness::frame();  // the key is read at this frame's end
+    EXPECT_FLOAT_EQ(player.x, x);
+    harness::frames(10);
+    EXPECT_FLOAT_EQ(player.x, x + 10 * c.dx);
+    EXPECT_FLOAT_EQ(player.y, y + 10 * c.dy);
+    EXPECT_EQ(player.sprite_direction, c.facing);
+    harness::hold({});
+    harness::frames(3);  // one more step for the frame that read the release
+    EXPECT_FLOAT_EQ(player.x, x + 11 * c.dx);
+    EXPECT_FLOAT_EQ(player.y, y + 11 * c.dy);
+  }
 }
 
 TEST(WholeFrames, ControlThrowsAndShiftCastsInTheDrawingPass) {

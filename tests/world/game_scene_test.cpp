@@ -2,10 +2,15 @@
 // level-up choice, the inventory's keys and the time bonus.
 #include <allegro5/allegro.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#include <cstdlib>
 
 #include "harness/harness.h"
 #include "objects/item_key.h"
+#include "objects/obj_enemy_bat.h"
+#include "objects/obj_enemy_mage.h"
+#include "objects/obj_enemy_slime.h"
+#include "objects/objects_globals.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/music.h"
@@ -14,9 +19,6 @@
 #include "world/obj_camera.h"
 #include "world/world_globals.h"
 #include "world_fixture.h"
-
-// Screenshots for a person to look at, beside the repository's other artefacts.
-#define ARTEFACTS_DIR KELDRUM_GAME_DIR "/../../artefacts"
 
 namespace {
 
@@ -75,6 +77,7 @@ TEST(GameScene, FloorTintLiesOverTheMap) {
     playing();
     flat_map sheet;
     world_fixture::blank_map();
+    reset_objects_globals();  // nothing of the generated floor stands on the map
     world_fixture::ground_rect(140, 140, 160, 160);
     camera.x = 2160;  // the player at screen (240, 135)
     camera.y = 2265;
@@ -230,13 +233,56 @@ TEST(GameScene, FloorMusicByFloor) {
   }
 }
 
-TEST(GameScene, ScreenshotOfFloorTwo) {
+// A ground tile in view that nothing but the map draws on: its 3 x 3 block is
+// ground (no wall piece lands on it) with no placed object (an explosion
+// reaches 8 pixels past its tile), and no monster or the player lies within
+// three tiles.
+bool clear_ground(int tx, int ty) {
+  for (int x = tx - 1; x <= tx + 1; x++)
+    for (int y = ty - 1; y <= ty + 1; y++)
+      if (itempos[x][y] || keldrum[x][y] != tile_walkable) return false;
+  auto near = [&](float px, float py) {
+    return std::abs(px - 16 * tx) < 48 && std::abs(py - 16 * ty) < 48;
+  };
+  if (near(player.x, player.y)) return false;
+  for (const auto& m : slimes)
+    if (near(m.x, m.y)) return false;
+  for (const auto& m : bats)
+    if (near(m.x, m.y)) return false;
+  for (const auto& m : mages)
+    if (near(m.x, m.y)) return false;
+  return true;
+}
+
+TEST(GameScene, FloorTwoFramesShowTheGroundCellUnderTheTintLaidOnce) {
+  harness::clock_now = 1000000;  // one known floor
   playing();
   _floor = 2;
   harness::frames(30);
-  mkdir(ARTEFACTS_DIR, 0755);
-  harness::save_screen(ARTEFACTS_DIR "/floor2.png");
-  SUCCEED();
+  harness::save_artefact("floor2.png");
+  ASSERT_EQ(scene, scene_game);
+  // A clear ground tile in the view, between the panel's bands.
+  int tx = -1, ty = -1;
+  for (int x = static_cast<int>(camera.x) / 16 + 1; x * 16 + 16 <= camera.x + 480 && tx < 0; x++)
+    for (int y = static_cast<int>(camera.y + 60) / 16 + 1; y * 16 + 16 <= camera.y + 236; y++)
+      if (clear_ground(x, y)) {
+        tx = x, ty = y;
+        break;
+      }
+  ASSERT_GE(tx, 0) << "no clear ground tile in the view";
+  // Floor 2's tint (0.1, 0, 0) at alpha 0.25 over the sheet's ground cell.
+  const int sx = 16 * tx - static_cast<int>(camera.x), sy = 16 * ty - static_cast<int>(camera.y);
+  for (int j = 0; j < 16; j++)
+    for (int i = 0; i < 16; i++) {
+      unsigned char r, g, b;
+      al_unmap_rgb(al_get_pixel(keldrum1, i, j), &r, &g, &b);
+      const harness::rgb p = harness::pixel(sx + i, sy + j);
+      SCOPED_TRACE(::testing::Message()
+                   << "tile " << tx << ", " << ty << " pixel " << i << ", " << j);
+      ASSERT_NEAR(p.r, 0.75 * r + 25.5, 1);
+      ASSERT_NEAR(p.g, 0.75 * g, 1);
+      ASSERT_NEAR(p.b, 0.75 * b, 1);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The floor's placement order and the free-tile search.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -114,6 +116,68 @@ TEST(Placement, PropertyOverManySeconds) {
       ASSERT_TRUE(seen.insert(t).second) << "two objects on one tile, second " << s;
     }
     ASSERT_EQ(marked_tiles(), placed_per_floor) << "second " << s;
+  }
+}
+
+// A digest of every object's position, exactly as stored (tiles or pixels),
+// in the order the floor places them, the flames' draws between the eyes as
+// the generation makes them: any change to the placement order, the free-tile
+// search or the generator's stream shows here at once.
+struct placement_digest {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the bytes of each value
+  void add(float v) {
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; i++) h = (h ^ (bits >> (8 * i) & 0xff)) * 1099511628211ull;
+  }
+  template <class T>
+  void add(const T& o) {
+    add(o.x);
+    add(o.y);
+  }
+  template <class T, int N>
+  void add_pool(const T (&pool)[N]) {
+    for (const T& o : pool) add(o);
+  }
+};
+
+std::uint64_t placement_digest_of_floor() {
+  placement_digest d;
+  d.add(item1);
+  d.add(item2);
+  d.add(teleport);
+  d.add_pool(bricks);
+  d.add_pool(bombs);
+  d.add_pool(traps);
+  d.add_pool(keys);
+  d.add_pool(slimes);
+  d.add_pool(bats);
+  d.add_pool(mages);
+  for (int n = 0; n < eyes_pool; n++) {
+    d.add(fires[2 * n]);
+    d.add(fires[2 * n + 1]);
+    d.add(eyes[n]);
+  }
+  return d.h;
+}
+
+// The floors of a few clock seconds: the objects' digest and the generator's
+// next draw after the floor. The values were taken from this implementation
+// (the carving's own catalogue is in carving_test.cpp); a deliberate change
+// must renew them.
+TEST(Placement, SeedCatalogue) {
+  const struct {
+    std::time_t second;
+    std::uint64_t digest;
+    int next_draw;
+  } catalogue[] = {
+      {1000000, 0x33fbc948b62ec467ull, 7293},
+      {1700000000, 0xa382ed032f1a419full, 14729},
+      {2000000001, 0xde0611654eea517eull, 12102},
+  };
+  for (const auto& e : catalogue) {
+    generate_at(e.second);
+    EXPECT_EQ(placement_digest_of_floor(), e.digest) << "second " << e.second;
+    EXPECT_EQ(rng_next(), e.next_draw) << "second " << e.second;
   }
 }
 

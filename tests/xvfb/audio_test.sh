@@ -8,10 +8,12 @@
 set -euo pipefail
 exe=$1
 game_dir=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
+artefacts=$3  # the build's artefact folder
 # shellcheck source=tests/xvfb/xvfb_lib.sh
 source "$(dirname "$0")/xvfb_lib.sh"
-art="$root/artefacts/audio"
+# shellcheck source=tests/xvfb/screen_checks.sh
+source "$(dirname "$0")/screen_checks.sh"
+art="$artefacts/audio"
 mkdir -p "$art"
 work=$(mktemp -d)
 game_pid="" xvfb_pid="" rec_pid=""
@@ -76,7 +78,8 @@ match() {
          printf "%.3f %.2f\n", best, lag / 8000
        }' <(samples "$1") <(samples "$2")
 }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+recorded() { [[ $(stat -c %s "$1" 2>/dev/null || echo 0) -ge $2 ]]; }  # file, bytes
+bytes_per_second=16000  # mono 16-bit at 8 kHz
 
 mkdir -p "$work/game"
 cp "$game_dir"/* "$work/game/"
@@ -87,12 +90,18 @@ sox "$work/game/hit.wav" -t raw -r 8000 -e signed -b 16 -c 1 "$work/hit.raw"
 game_pid=$!
 win=$(wait_window "keldrum" 150) || { echo "FAIL: no game window"; exit 1; }
 
+shot_is() {  # screen test: the game window's picture passes it
+  $IM/import -window "$win" "$work/shot.png" 2>/dev/null && "$1" "$work/shot.png"
+}
+cursor_on_load_game() { title_cursor_at "$1" 194; }
+
 fails=0
-# The title music starts with the splash; the splash takes some seconds, the
-# title menu follows with the same music.
-sleep 4
+# The title music starts with the splash and plays on under the title menu,
+# where the menu move below must land: wait for the menu's picture.
+poll 300 shot_is is_title || { echo "FAIL: the title menu did not show"; exit 1; }
 record_start "$work/title.raw"
-sleep 3
+poll 300 recorded "$work/title.raw" $((3 * bytes_per_second)) ||
+  { echo "FAIL: nothing reaches the sink's monitor"; exit 1; }
 record_stop
 title_rms=$(rms "$work/title.raw")
 # Silence is 0; the music here plays at some thousands.
@@ -101,20 +110,27 @@ if above "$title_rms" 300; then echo "ok - the title music is heard (RMS $title_
 # How well the effect matches the music alone: the floor for the next check.
 read -r c0 _ < <(match "$work/hit.raw" "$work/title.raw")
 
-# A menu move: DOWN plays the effect over the music.
+# A menu move: DOWN plays the effect over the music. The key is held until
+# the cursor is seen on LOAD GAME (the frame that moved it started the
+# effect), and the recording runs on for the effect's length and a second.
 record_start "$work/move.raw"
-sleep 0.5
+poll 100 recorded "$work/move.raw" $((bytes_per_second / 2)) ||
+  { echo "FAIL: nothing reaches the sink's monitor"; exit 1; }
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool keydown Down
-sleep 0.25
+moved=0
+poll 100 shot_is cursor_on_load_game && moved=1
 xdotool keyup Down
-sleep 1.5
+until_bytes=$(( $(stat -c %s "$work/move.raw") + $(stat -c %s "$work/hit.raw") + bytes_per_second ))
+poll 100 recorded "$work/move.raw" "$until_bytes" || true
 record_stop
 move_rms=$(rms "$work/move.raw")
 read -r c t < <(match "$work/hit.raw" "$work/move.raw")
 # The music alone matches the effect at about 0.1; the effect mixed over the
 # music at about 0.5.
-if above "$move_rms" 300 && above "$c" 0.3 && above "$c" "$(awk -v a="$c0" 'BEGIN { print a + 0.15 }')"; then
+if [[ $moved -eq 0 ]]; then
+  echo "FAIL: DOWN did not move the menu's cursor (no effect to hear)"; fails=$((fails + 1))
+elif above "$move_rms" 300 && above "$c" 0.3 && above "$c" "$(awk -v a="$c0" 'BEGIN { print a + 0.15 }')"; then
   echo "ok - the menu move's \"hit.wav\" is heard ${t} s into the recording (match $c, music alone $c0)"
 else
   echo "FAIL: the menu move's effect is not heard (RMS $move_rms, match $c, music alone $c0)"

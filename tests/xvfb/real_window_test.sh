@@ -6,10 +6,12 @@
 set -euo pipefail
 exe=$1
 game_dir=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
+artefacts=$3  # the build's artefact folder
 # shellcheck source=tests/xvfb/xvfb_lib.sh
 source "$(dirname "$0")/xvfb_lib.sh"
-art="$root/artefacts/real_window"
+# shellcheck source=tests/xvfb/screen_checks.sh
+source "$(dirname "$0")/screen_checks.sh"
+art="$artefacts/real_window"
 mkdir -p "$art"
 work=$(mktemp -d)
 xvfb_pid=""
@@ -42,10 +44,14 @@ answer_yes() {  # in a yes/no box "No" has the focus: Tab, then Return
 }
 
 not_black() {  # png -> success when some pixel is not black
-  local max
-  max=$(convert "$1" -colorspace Gray -format '%[fx:maxima]' info:)
-  awk -v m="$max" 'BEGIN { exit !(m > 0.05) }'
+  above "$($IM/convert "$1" -colorspace Gray -format '%[fx:maxima]' info:)" 0.05
 }
+
+screen_shown() {  # png: the screen, taken into it, shows something
+  $IM/import -window root "$1" && not_black "$1"
+}
+
+gone() { ! kill -0 "$1" 2>/dev/null; }
 
 start_quit() {  # one cycle; $1 = take screenshots
   copy_game
@@ -53,21 +59,21 @@ start_quit() {  # one cycle; $1 = take screenshots
   local pid=$!
   local win
   win=$(wait_window "keldrum" 100) || { echo "FAIL: no game window"; kill $pid; return 1; }
-  if [[ "$1" == yes ]]; then
-    sleep 1.2
-    import -window root "$art/splash.png"
-    not_black "$art/splash.png" || { echo "FAIL: splash is all black"; kill $pid; return 1; }
-  fi
-  # Keys pressed before the set-up has installed the keyboard are lost, so
-  # press again until the question shows.
+  # The first picture (the splash) comes after the set-up has installed the
+  # keyboard: keys pressed before then are lost.
+  local shot="$work/screen.png"
+  [[ "$1" == yes ]] && shot="$art/splash.png"
+  poll 150 screen_shown "$shot" || { echo "FAIL: the screen stayed black"; kill $pid; return 1; }
+  # Should a press still fall between two polls, press again until the
+  # question shows (while it shows, the game waits).
   local box=""
-  for _ in 1 2 3 4 5; do
-    sleep 0.5
+  for _ in $(seq 10); do
     press "$win" Escape
-    box=$(wait_window "Are you sure?" 20) && break
+    box=$(wait_window "Are you sure?" 30) && break
   done
   [[ -n "$box" ]] || { echo "FAIL: no quit question"; kill $pid; return 1; }
   answer_yes || { kill $pid; return 1; }
+  poll 150 gone $pid || { echo "FAIL: still running 30 s after Yes"; kill $pid; return 1; }
   local rc=0
   wait $pid || rc=$?
   [[ $rc -eq 0 ]] || { echo "FAIL: exit code $rc after Yes"; return 1; }

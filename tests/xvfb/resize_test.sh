@@ -10,10 +10,10 @@
 set -euo pipefail
 exe=$1
 game_dir=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
+artefacts=$3  # the build's artefact folder
 # shellcheck source=tests/xvfb/xvfb_lib.sh
 source "$(dirname "$0")/xvfb_lib.sh"
-art="$root/artefacts/resize"
+art="$artefacts/resize"
 mkdir -p "$art"
 rm -f "$art"/*.png
 work=$(mktemp -d)

@@ -8,20 +8,18 @@
 set -euo pipefail
 exe=$1
 game_dir=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
+artefacts=$3  # the build's artefact folder
 # shellcheck source=tests/xvfb/xvfb_lib.sh
 source "$(dirname "$0")/xvfb_lib.sh"
-art="$root/artefacts/screens"
+# shellcheck source=tests/xvfb/screen_checks.sh
+source "$(dirname "$0")/screen_checks.sh"
+art="$artefacts/screens"
 mkdir -p "$art"
 rm -f "$art"/*.png
 work=$(mktemp -d)
 game_pid=""
 xvfb_pid=""
 trap 'stop "$game_pid"; stop "$xvfb_pid"; rm -rf "$work"' EXIT
-
-# ImageMagick's own tools, not a stand-in that may shadow them on PATH.
-IM=/usr/bin
-[[ -x $IM/convert && -x $IM/import ]] || { echo "FAIL: ImageMagick is not installed"; exit 1; }
 
 start_xvfb 141 190
 
@@ -37,28 +35,12 @@ shot() {  # name -> the game window's picture in $art/name.png
   $IM/import -window "$win" "$art/$1.png"
 }
 
-# Measures of a region of a screenshot, as fractions 0..1.
-# region png WxH+X+Y fx-expression -> the mean of the expression over the region
-region() {
-  $IM/convert "$1" -crop "$2" +repage -fx "$3" -format '%[fx:mean]' info:
-}
-mean_rgb() {  # png WxH+X+Y -> "r g b"
-  $IM/convert "$1" -crop "$2" +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:
-}
-white() { region "$1" "$2" 'r>0.9&&g>0.9&&b>0.9'; }
-black() { region "$1" "$2" 'r<0.06&&g<0.06&&b<0.06'; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # --- The screens, each recognised by what only it shows -------------------
 is_splash() {  # something drawn, and not yet the menu
   local m
   m=$($IM/convert "$1" -colorspace Gray -format '%[fx:maxima]' info:)
   above "$m" 0.05 && ! is_title "$1"
-}
-is_title() {  # the three white menu rows and the cursor beside NEW GAME only
-  above "$(white "$1" 150x24+150+166)" 0.05 && above "$(white "$1" 150x24+150+194)" 0.05 &&
-    above "$(white "$1" 150x24+150+222)" 0.05 && above "$(white "$1" 16x24+134+166)" 0.03 &&
-    ! above "$(white "$1" 16x24+134+194)" 0.01
 }
 is_story() {  # the deep blue page inside its frame, no menu rows
   read -r r g b < <(mean_rgb "$1" 400x150+40+50)

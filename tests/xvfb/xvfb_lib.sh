@@ -41,3 +41,16 @@ check() {
   if "$@"; then echo "ok - $what"; passes=$((passes + 1)); else
     echo "FAIL: $what"; fails=$((fails + 1)); fi
 }
+
+# poll TRIES COMMAND...: runs the command every 0.2 s until it succeeds, at
+# most TRIES times; fails when it never does. For waiting on a state (a
+# screen, a recording, an exit) instead of a fixed time.
+poll() {
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
