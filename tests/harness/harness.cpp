@@ -17,6 +17,7 @@
 
 #include "objects/objects_globals.h"
 #include "persist/persist_globals.h"
+#include "platform/install_audio.h"
 #include "platform/platform.h"
 #include "platform/sound_engine.h"
 #include "player/player_globals.h"
@@ -75,8 +76,9 @@ void init() {
   al_init_ttf_addon();
   al_init_image_addon();
   // The audio addon must be installed for samples to load; without a sound
-  // device it still is, and the game stays silent.
-  al_install_audio();
+  // device it still is, and the game stays silent (and says so in one line,
+  // as the game does, instead of the drivers' noise).
+  install_audio();
   al_init_acodec_addon();
   al_install_keyboard();
   al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
