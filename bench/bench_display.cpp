@@ -62,7 +62,11 @@ void BM_FrameDisplay(benchmark::State& state) {
   }
   bench::run_frames(state, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_FrameDisplay)->Arg(9)->Arg(10)->ArgName("floor")->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FrameDisplay)
+    ->Arg(9)
+    ->Arg(10)
+    ->ArgName("floor")
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3000);
 
 void BM_MapPartDisplay(benchmark::State& state) {
@@ -98,8 +102,7 @@ void BM_FrameDisplay2x(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
-  if (!window_size(2 * obj_window::picture_w, 2 * obj_window::picture_h) ||
-      !game_window.scaled) {
+  if (!window_size(2 * obj_window::picture_w, 2 * obj_window::picture_h) || !game_window.scaled) {
     state.SkipWithError("the window did not take twice its size");
     window_size(obj_window::picture_w, obj_window::picture_h);
     return;
@@ -109,7 +112,11 @@ void BM_FrameDisplay2x(benchmark::State& state) {
   window_size(obj_window::picture_w, obj_window::picture_h);
   harness::screen = al_get_backbuffer(display);
 }
-BENCHMARK(BM_FrameDisplay2x)->Arg(9)->Arg(10)->ArgName("floor")->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FrameDisplay2x)
+    ->Arg(9)
+    ->Arg(10)
+    ->ArgName("floor")
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3000);
 
 }  // namespace

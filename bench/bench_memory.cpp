@@ -16,8 +16,14 @@
 
 namespace {
 
-void BM_FrameMemory(benchmark::State& state) { bench::run_frames(state, static_cast<int>(state.range(0))); }
-BENCHMARK(BM_FrameMemory)->Arg(9)->Arg(10)->ArgName("floor")->Unit(benchmark::kMillisecond)
+void BM_FrameMemory(benchmark::State& state) {
+  bench::run_frames(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_FrameMemory)
+    ->Arg(9)
+    ->Arg(10)
+    ->ArgName("floor")
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3000);
 
 // The floor change's own steps around the generation (no fade): the player's
@@ -53,14 +59,10 @@ void BM_FloorGeneration(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorGeneration)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
-void BM_MapPartMemory(benchmark::State& state) {
-  bench::run_part(state, 9, bench::map_part);
-}
+void BM_MapPartMemory(benchmark::State& state) { bench::run_part(state, 9, bench::map_part); }
 BENCHMARK(BM_MapPartMemory)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
-void BM_PanelPartMemory(benchmark::State& state) {
-  bench::run_part(state, 9, bench::panel_part);
-}
+void BM_PanelPartMemory(benchmark::State& state) { bench::run_part(state, 9, bench::panel_part); }
 BENCHMARK(BM_PanelPartMemory)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 #include "harness/harness.h"
 #include "player/obj_player.h"
+#include "shell/assets.h"
 #include "shell/obj_main.h"
 #include "shell/shell_globals.h"
-#include "shell/assets.h"
 #include "world/obj_camera.h"
 #include "world/world_globals.h"
 

@@ -2,8 +2,8 @@
 // A bomb: solid while armed, set off by weapons and blasts, explodes in chains.
 class exploder {
  public:
-  float x;  // tile column, 1..300 once placed
-  float y;  // tile row
+  float x;           // tile column, 1..300 once placed
+  float y;           // tile row
   bool destroyed;    // false armed, true triggered
   int change_frame;  // towards the next explosion step
   int frame;         // explosion step, 0 at placement, 5 spent

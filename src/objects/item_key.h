@@ -4,8 +4,8 @@
 
 class item_key {
  public:
-  float x;  // tile column, 1..300 once placed
-  float y;  // tile row
+  float x;         // tile column, 1..300 once placed
+  float y;         // tile row
   bool destroyed;  // taken
   void generate_location();
   void draw();

@@ -36,8 +36,8 @@ std::time_t real_clock() { return std::time(nullptr); }
 }  // namespace
 
 platform_hooks platform_real() {
-  return {real_rest, real_flip, real_poll_event, real_read_keyboard, real_message_box, real_clock,
-          relaunch_self, real_resized};
+  return {real_rest,        real_flip,  real_poll_event, real_read_keyboard,
+          real_message_box, real_clock, relaunch_self,   real_resized};
 }
 
 platform_hooks platform = platform_real();

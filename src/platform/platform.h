@@ -3,19 +3,20 @@
 // runs Allegro behind every hook; the test harness swaps in scripted versions
 // so whole frames run headless, without sleeping or waiting for a person.
 #include <allegro5/allegro.h>
+
 #include <ctime>
 
 struct platform_hooks {
-  void (*rest)(double seconds);                 // al_rest
-  void (*flip)();                               // al_flip_display
+  void (*rest)(double seconds);  // al_rest
+  void (*flip)();                // al_flip_display
   // One non-blocking poll of the window's queue; true and the event type when
   // an event was taken.
   bool (*poll_event)(ALLEGRO_EVENT_QUEUE* queue, int* type);
   void (*read_keyboard)(ALLEGRO_KEYBOARD_STATE* state);  // al_get_keyboard_state
   // A modal native message box; returns the button pressed (1 = Yes / OK).
   int (*message_box)(const char* title, const char* heading, const char* text, int flags);
-  std::time_t (*clock)();                       // calendar seconds, time(0)
-  void (*relaunch)();                           // start a fresh copy of the game
+  std::time_t (*clock)();  // calendar seconds, time(0)
+  void (*relaunch)();      // start a fresh copy of the game
   // The window took a new size: acknowledged, and the picture laid out anew.
   // Headless there is no window, so nothing to do.
   void (*resized)() = [] {};

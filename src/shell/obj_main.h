@@ -2,6 +2,7 @@
 // The application object: no fields, one instance `app`, carrying the
 // operations of the shell, the world and the save game.
 #include <allegro5/allegro.h>
+
 #include <lua.hpp>
 
 class obj_main {

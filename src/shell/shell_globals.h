@@ -30,28 +30,28 @@ extern int eyes_destroyed;              // guardian eyes destroyed, for the fina
 extern int time_bonus;                  // unpaused game frames, stops at 18000
 
 // Flags of the scene flow.
-extern bool esc;             // quit requested: the loop ends after this frame
-extern bool dead;            // relaunch requested by the high-score screen
+extern bool esc;   // quit requested: the loop ends after this frame
+extern bool dead;  // relaunch requested by the high-score screen
 // `paused` is the pause flag; POSIX already has a function named pause.
 extern bool paused;          // the world does not advance
 extern bool level_up;        // the level-up choice is shown
 extern bool inventory_open;  // the inventory screen is shown
 
 // Key latches (a key acts once per press).
-extern bool enter_down;     // ENTER, shared by every ENTER handler
-extern bool i_key_down;     // TAB
-extern bool esc_key_down;   // ESCAPE
-extern bool lkeydown;       // UP in menus, LEFT on the level-up screen
-extern bool rkeydown;       // DOWN in menus, RIGHT on the level-up screen
-extern bool key_downs[256]; // letters 1..26 and BACKSPACE at 128 of the name entry
+extern bool enter_down;      // ENTER, shared by every ENTER handler
+extern bool i_key_down;      // TAB
+extern bool esc_key_down;    // ESCAPE
+extern bool lkeydown;        // UP in menus, LEFT on the level-up screen
+extern bool rkeydown;        // DOWN in menus, RIGHT on the level-up screen
+extern bool key_downs[256];  // letters 1..26 and BACKSPACE at 128 of the name entry
 
 // Opening and closing scenes.
-extern int frame;        // splash frame counter 1..180
-extern float y2;         // height of the scrolling pictures
-extern bool lets_wait;   // the floor-passed screen still has to show its result
-extern int scene8_frame; // final-floor scene frame 1..1800
-extern int c_aframe;     // amulet frame counter
-extern int aframe;       // amulet animation step 0..3
+extern int frame;            // splash frame counter 1..180
+extern float y2;             // height of the scrolling pictures
+extern bool lets_wait;       // the floor-passed screen still has to show its result
+extern int scene8_frame;     // final-floor scene frame 1..1800
+extern int c_aframe;         // amulet frame counter
+extern int aframe;           // amulet animation step 0..3
 extern const char* s8_text;  // caption of the final-floor scene
 
 // High-score screen.

@@ -111,7 +111,7 @@ int obj_main::allegro_init() {
 }
 
 void obj_main::destroy() {
-  map_cache.release();  // its chunks are bitmaps of the display
+  map_cache.release();    // its chunks are bitmaps of the display
   game_window.release();  // so is the window's canvas
   if (display) {
     al_destroy_display(display);

@@ -5,6 +5,7 @@
 
 namespace assets {
 
-void write_contact_sheet(const std::string& game_dir, const std::string& out_png, const std::string& font_path);
+void write_contact_sheet(const std::string& game_dir, const std::string& out_png,
+                         const std::string& font_path);
 
 }  // namespace assets

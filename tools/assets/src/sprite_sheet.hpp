@@ -25,15 +25,15 @@ namespace assets {
 using grid = std::vector<std::string>;
 
 struct sprite_sheet {
-    int width = 0, height = 0;
-    int cell_w = 16, cell_h = 16;
-    float alpha = 1.0f;
-    std::map<std::pair<int, int>, grid> cells;  // (column, row) -> rows
+  int width = 0, height = 0;
+  int cell_w = 16, cell_h = 16;
+  float alpha = 1.0f;
+  std::map<std::pair<int, int>, grid> cells;  // (column, row) -> rows
 
-    // Reads a sheet file; throws with file and line on an error.
-    static sprite_sheet load(const std::string& path);
-    // A memory bitmap of the whole sheet; cells not given stay transparent.
-    ALLEGRO_BITMAP* render() const;
+  // Reads a sheet file; throws with file and line on an error.
+  static sprite_sheet load(const std::string& path);
+  // A memory bitmap of the whole sheet; cells not given stay transparent.
+  ALLEGRO_BITMAP* render() const;
 };
 
 }  // namespace assets
