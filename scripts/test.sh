@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks that no include runs up the layers, installs what is missing, builds,
-# and runs every test: the headless suites, the real window under Xvfb, then
+# Checks that no include runs up the layers, installs what is missing, checks
+# that the C++ files are formatted, builds, and runs every test: the headless suites, the real window under Xvfb, then
 # the headless suites once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/check_layers.sh"
 "$root/scripts/setup.sh"
+"$root/scripts/check_format.sh"
 "$root/scripts/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$jobs")
 
