@@ -33,16 +33,6 @@ press() {  # window, key: held across two keyboard polls
   xdotool keyup "$2"
 }
 
-answer_yes() {  # in a yes/no box "No" has the focus: Tab, then Return
-  local box
-  box=$(wait_window "Are you sure?" 100) || { echo "FAIL: no quit question"; return 1; }
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
-  sleep 0.2
-  xdotool key Tab
-  sleep 0.1
-  xdotool key Return
-}
-
 not_black() {  # png -> success when some pixel is not black
   above "$($IM/convert "$1" -colorspace Gray -format '%[fx:maxima]' info:)" 0.05
 }

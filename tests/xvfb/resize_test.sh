@@ -150,24 +150,7 @@ check "ENTER in the scaled window: the story, doubled in whole pixels, black bar
   settle story_x2 doubled
 
 press Escape
-if box=$(wait_window "Are you sure?" 100); then
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
-  sleep 0.2
-  xdotool key Tab
-  sleep 0.1
-  xdotool key Return
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  rc=0
-  if kill -0 "$game_pid" 2>/dev/null; then
-    echo "FAIL: the game still runs after Yes"; fails=$((fails + 1))
-  else
-    wait "$game_pid" || rc=$?
-    game_pid=""
-    check "Yes ends the scaled game with exit code 0 (got $rc)" test "$rc" -eq 0
-  fi
-else
-  echo "FAIL: ESCAPE in the scaled window asked nothing"; fails=$((fails + 1))
-fi
+yes_ends_game "Yes ends the scaled game with exit code 0"
 
 # Whether this machine has a sound device is its own matter; when it has
 # none, the game's log says so once and carries none of the drivers' noise.

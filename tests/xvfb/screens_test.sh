@@ -138,24 +138,7 @@ fi
 
 # And Yes: Tab to "Yes", Return; the program ends with exit code 0.
 press Escape
-if box=$(wait_window "Are you sure?" 100); then
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
-  sleep 0.2
-  xdotool key Tab
-  sleep 0.1
-  xdotool key Return
-  rc=0
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$game_pid" 2>/dev/null; then
-    echo "FAIL: the game still runs after Yes"; fails=$((fails + 1))
-  else
-    wait "$game_pid" || rc=$?
-    game_pid=""
-    check "Yes ends the game with exit code 0 (got $rc)" test "$rc" -eq 0
-  fi
-else
-  echo "FAIL: no second quit question"; fails=$((fails + 1))
-fi
+yes_ends_game "Yes ends the game with exit code 0"
 
 echo "screenshots in $art"
 echo "$passes passed, $fails failed"

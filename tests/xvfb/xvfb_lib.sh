@@ -54,3 +54,29 @@ poll() {
   done
   return 1
 }
+
+# answer_yes: in the quit question's yes/no box "No" has the focus, so Tab,
+# then Return; fails (and says so) when no box comes.
+answer_yes() {
+  local box
+  box=$(wait_window "Are you sure?" 100) || { echo "FAIL: no quit question"; return 1; }
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  sleep 0.2
+  xdotool key Tab
+  sleep 0.1
+  xdotool key Return
+}
+
+# yes_ends_game DESCRIPTION: answers Yes to the quit question; the game
+# ($game_pid) must then end within 10 s with exit code 0. Counted by check.
+yes_ends_game() {
+  local rc=0
+  answer_yes || { fails=$((fails + 1)); return 0; }
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    echo "FAIL: the game still runs after Yes"; fails=$((fails + 1)); return 0
+  fi
+  wait "$game_pid" || rc=$?
+  game_pid=""
+  check "$1 (got $rc)" test "$rc" -eq 0
+}
