@@ -32,7 +32,10 @@ namespace harness {
 record seen;
 std::deque<int> box_answers;
 std::deque<int> window_events;
-std::time_t clock_now = 1000000;
+// Every test starts at the same clock second, so a floor a test generates
+// does not hang on what the tests before it set.
+constexpr std::time_t start_clock = 1000000;
+std::time_t clock_now = start_clock;
 ALLEGRO_BITMAP* screen;
 
 namespace {
@@ -104,6 +107,7 @@ void reset() {
   seen = record{};
   box_answers.clear();
   window_events.clear();
+  clock_now = start_clock;
   keyboard_state_clear(&held);
   al_set_target_bitmap(screen);
   al_clear_to_color(al_map_rgb(0, 0, 0));
