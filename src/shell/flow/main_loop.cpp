@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "persist/file_names.h"
 #include "platform/platform.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
@@ -59,7 +60,7 @@ void obj_main::frame_tail() {
   }
 
   if (player.health < 1) {
-    std::remove("savedgame.sav");
+    std::remove(save_game_file);
     platform.message_box("Game Over!", "You were knocked out.", "Better luck next time!", 0);
     scene = scene_hiscores;
     player.health = player.maxhealth;

@@ -2,6 +2,7 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 
+#include "persist/file_names.h"
 #include "shell/assets.h"
 #include "shell/key_latch.h"
 #include "shell/music.h"
@@ -49,7 +50,7 @@ void obj_main::logic_title() {
         scene = scene_story;
       } else if (pos == 2) {
         esc = true;  // no question, no save, no relaunch
-      } else if (loadLuaScript("savedgame.sav") != -1) {
+      } else if (loadLuaScript(save_game_file) != -1) {
         scene = scene_game;  // the game's logic, later in this pass, starts its music
         music_stop();
       }

@@ -14,6 +14,7 @@
 #include "objects/obj_heart_weak.h"
 #include "objects/obj_manapotion.h"
 #include "persist/atomic_file.h"
+#include "persist/file_names.h"
 #include "platform/install_audio.h"
 #include "platform/obj_window.h"
 #include "platform/sound_engine.h"
@@ -37,7 +38,7 @@ void obj_main::start_values() {
   // place that runs before any read or write of the game's files.
   remove_unfinished_writes();
   // The high-score table is read before the media library starts.
-  loadLuaScript("hiscores.lua");
+  loadLuaScript(hiscores_file);
   brang.off = true;
   magic.off = true;
   heart.off = 1;
