@@ -39,12 +39,12 @@ if ! pulseaudio -D --exit-idle-time=-1 -n --load="module-null-sink sink_name=nul
      --load="module-native-protocol-unix" 2>"$work/pulse.log"; then
   echo "FAIL: the PulseAudio daemon did not start:"; cat "$work/pulse.log"; exit 1
 fi
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl list short sinks 2>/dev/null | grep -q nullsink ||
   { echo "FAIL: the daemon has no null sink"; cat "$work/pulse.log"; exit 1; }
 pactl set-default-sink nullsink
 
-start_xvfb 191 240
+start_xvfb
 
 # Records the monitor for a while: file, seconds; mono 16-bit at 8 kHz is
 # plenty to hear and to match.
@@ -88,7 +88,7 @@ sox "$work/game/hit.wav" -t raw -r 8000 -e signed -b 16 -c 1 "$work/hit.raw"
 
 (cd "$work/game" && exec ./keldrum) >"$work/game.log" 2>&1 &
 game_pid=$!
-win=$(wait_window "keldrum" 150) || { echo "FAIL: no game window"; exit 1; }
+win=$(game_window "$game_pid") || exit 1
 
 shot_is() {  # screen test: the game window's picture passes it
   $IM/import -window "$win" "$work/shot.png" 2>/dev/null && "$1" "$work/shot.png"

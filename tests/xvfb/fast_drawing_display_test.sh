@@ -9,7 +9,7 @@ game_dir=$2
 source "$(dirname "$0")/xvfb_lib.sh"
 xvfb_pid=""
 trap 'stop "$xvfb_pid"' EXIT
-start_xvfb 241 290
+start_xvfb
 cd "$game_dir"
 echo "# exact: the renderer's 8-bit path off"
 LP_PERF=no_rast_linear ALSOFT_DRIVERS=null "$exe" --exact

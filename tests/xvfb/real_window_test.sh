@@ -17,7 +17,7 @@ work=$(mktemp -d)
 xvfb_pid=""
 trap 'stop "$xvfb_pid"; rm -rf "$work"' EXIT
 
-start_xvfb 90 140
+start_xvfb
 
 copy_game() {  # a fresh working directory holding the executable and every asset
   rm -rf "$work/game"
@@ -48,7 +48,13 @@ start_quit() {  # one cycle; $1 = take screenshots
   (cd "$work/game" && exec ./keldrum) &
   local pid=$!
   local win
-  win=$(wait_window "keldrum" 100) || { echo "FAIL: no game window"; kill $pid; return 1; }
+  win=$(game_window "$pid") || {
+    stop "$pid"
+    local code=0
+    wait "$pid" || code=$?
+    echo "  the game's exit code: $code"
+    return 1
+  }
   # The first picture (the splash) comes after the set-up has installed the
   # keyboard: keys pressed before then are lost.
   local shot="$work/screen.png"

@@ -26,7 +26,7 @@ IM=/usr/bin
   { echo "FAIL: ImageMagick is not installed"; exit 1; }
 
 # A screen that holds a 2x window with room for bars.
-start_xvfb 291 340 1280x800x24
+start_xvfb 1280x800x24
 
 shot() { $IM/import -window "$win" "$1"; }  # the game window's own pixels
 
@@ -93,7 +93,7 @@ cp "$game_dir"/* "$work/game/"
 cp "$exe" "$work/game/keldrum"
 (cd "$work/game" && exec ./keldrum) >"$work/game.log" 2>&1 &
 game_pid=$!
-win=$(wait_window "keldrum" 150) || { echo "FAIL: no game window"; exit 1; }
+win=$(game_window "$game_pid") || exit 1
 
 # The title menu: the first still picture after the splash (two shots a
 # second apart that agree, and not black).

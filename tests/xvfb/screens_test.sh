@@ -21,7 +21,7 @@ game_pid=""
 xvfb_pid=""
 trap 'stop "$game_pid"; stop "$xvfb_pid"; rm -rf "$work"' EXIT
 
-start_xvfb 141 190
+start_xvfb
 
 press() {  # key: held across two keyboard polls, with the game window focused
   xdotool windowfocus --sync "$win" 2>/dev/null || true
@@ -83,7 +83,7 @@ cp "$exe" "$work/game/keldrum"
 rm -f "$work/game/savedgame.sav"
 (cd "$work/game" && exec ./keldrum) >"$work/game.log" 2>&1 &
 game_pid=$!
-win=$(wait_window "keldrum" 150) || { echo "FAIL: no game window"; exit 1; }
+win=$(game_window "$game_pid") || exit 1
 sleep 0.8
 
 check "the splash shows the logo" wait_screen splash is_splash 10

@@ -3,20 +3,26 @@
 # Only the processes a test started: an empty id must not become kill 0.
 stop() { [[ -n "$1" ]] && kill "$1" 2>/dev/null || true; }
 
-# start_xvfb FIRST LAST [WxHxD]: an X server on the first free display number
-# in the range (tests may run in parallel), its screen 800x600x24 unless
-# given; sets DISPLAY and xvfb_pid.
+# start_xvfb [WxHxD]: an X server on a display number of its own choosing
+# (tests run in parallel; the server takes the number atomically), its screen
+# 800x600x24 unless given; sets DISPLAY and xvfb_pid once the server accepts
+# connections. Fails, and says so, when no server is up within 60 s: a busy
+# machine can take many seconds to start one.
 start_xvfb() {
-  local n
-  for n in $(seq "$1" "$2"); do
-    if [[ ! -e /tmp/.X$n-lock ]]; then
-      Xvfb ":$n" -screen 0 "${3:-800x600x24}" -nolisten tcp >/dev/null 2>&1 &
-      xvfb_pid=$!
-      export DISPLAY=":$n"
-      break
-    fi
+  local number_file n=""
+  number_file=$(mktemp)
+  # The server writes its display number to fd 3 when it is ready to connect.
+  Xvfb -displayfd 3 -screen 0 "${1:-800x600x24}" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 600); do
+    n=$(tr -dc 0-9 <"$number_file")
+    [[ -n "$n" ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
   done
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  rm -f "$number_file"
+  [[ -n "$n" ]] || { echo "FAIL: no X server started"; return 1; }
+  export DISPLAY=":$n"
 }
 
 # wait_window NAME TRIES: the id of the first visible window of that name,
@@ -28,6 +34,21 @@ wait_window() {
     [[ -n "$id" ]] && { echo "$id"; return 0; }
     sleep 0.1
   done
+  return 1
+}
+
+# game_window PID: the id of the game's window once it shows, waiting up to
+# 60 s (a busy machine starts slowly); fails, and says why, when the game
+# ends first or no window comes.
+game_window() {
+  local id=""
+  for _ in $(seq 600); do
+    id=$(xdotool search --onlyvisible --name keldrum 2>/dev/null | head -1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    kill -0 "$1" 2>/dev/null || { echo "FAIL: the game ended before its window showed" >&2; return 1; }
+    sleep 0.1
+  done
+  echo "FAIL: no game window within 60 s" >&2
   return 1
 }
 
