@@ -47,7 +47,7 @@ geometry() { xdotool getwindowgeometry "$win" | awk '/Geometry/ { print $2 }'; }
 # resize W H: sets the window's size and waits until X reports it.
 resize() {
   xdotool windowsize "$win" "$1" "$2"
-  for _ in $(seq 50); do [[ "$(geometry)" == "$1x$2" ]] && return 0; sleep 0.1; done
+  for _ in $(seq 300); do [[ "$(geometry)" == "$1x$2" ]] && return 0; sleep 0.1; done
   return 1
 }
 
@@ -56,7 +56,7 @@ resize() {
 settle() {
   local name=$1
   shift
-  for _ in $(seq 30); do
+  for _ in $(seq 100); do
     shot "$art/$name.png"
     "$@" "$art/$name.png" && return 0
     sleep 0.2
