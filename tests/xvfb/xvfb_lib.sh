@@ -6,21 +6,27 @@ stop() { [[ -n "$1" ]] && kill "$1" 2>/dev/null || true; }
 # start_xvfb [WxHxD]: an X server on a display number of its own choosing
 # (tests run in parallel; the server takes the number atomically), its screen
 # 800x600x24 unless given; sets DISPLAY and xvfb_pid once the server accepts
-# connections. Fails, and says so, when no server is up within 60 s: a busy
-# machine can take many seconds to start one.
+# connections. A server that exits at start is tried again, twice; fails, and
+# shows what the server said, when none is up within 60 s a try.
 start_xvfb() {
-  local number_file n=""
+  local number_file log n="" try
   number_file=$(mktemp)
-  # The server writes its display number to fd 3 when it is ready to connect.
-  Xvfb -displayfd 3 -screen 0 "${1:-800x600x24}" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 600); do
-    n=$(tr -dc 0-9 <"$number_file")
+  log=$(mktemp)
+  for try in 1 2 3; do
+    # The server writes its display number and a newline to fd 3 once it is
+    # ready to connect.
+    Xvfb -displayfd 3 -screen 0 "${1:-800x600x24}" -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 600); do
+      [[ $(wc -l <"$number_file") -ge 1 ]] && n=$(tr -dc 0-9 <"$number_file") && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
     [[ -n "$n" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
+    stop "$xvfb_pid"
+    echo "# try $try: the X server did not start:" && sed 's/^/#   /' "$log"
   done
-  rm -f "$number_file"
+  rm -f "$number_file" "$log"
   [[ -n "$n" ]] || { echo "FAIL: no X server started"; return 1; }
   export DISPLAY=":$n"
 }
