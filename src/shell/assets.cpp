@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro_ttf.h>
 
+#include <cstdio>
 #include <initializer_list>
 
 #include "shell/sprite_atlas.h"
@@ -86,13 +87,19 @@ constexpr sample_asset sample_assets[] = {
 }  // namespace
 
 bool load_assets(bool pack_sheets) {
+  // A missing or unreadable file is named on standard error, the way the
+  // script loader names the file it cannot open.
+  const auto missing = [](const char* file) {
+    std::fprintf(stderr, "-- cannot load %s\n", file);
+    return false;
+  };
   for (const auto& a : bitmap_assets)
-    if (!(*a.global = al_load_bitmap(a.file))) return false;
+    if (!(*a.global = al_load_bitmap(a.file))) return missing(a.file);
   if (pack_sheets) pack_sprite_atlas();  // without it the sheets only draw slower
-  if (!(font = al_load_ttf_font("arial.ttf", 24, 0))) return false;
-  if (!(font2 = al_load_ttf_font("arial.ttf", 16, 0))) return false;
+  if (!(font = al_load_ttf_font("arial.ttf", 24, 0))) return missing("arial.ttf");
+  if (!(font2 = al_load_ttf_font("arial.ttf", 16, 0))) return missing("arial.ttf");
   for (const auto& s : sample_assets)
-    if (!(*s.global = al_load_sample(s.file))) return false;
+    if (!(*s.global = al_load_sample(s.file))) return missing(s.file);
   return true;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb: it starts, shows the splash,
 # asks "Are you sure?" on ESCAPE and ends with exit code 0 on Yes; 20 start and
-# quit cycles all end cleanly; without one picture it ends with exit code 1 and
-# no window. Screenshots go to artefacts/ for a person to look at.
+# quit cycles all end cleanly; without one picture it ends with exit code 1, no
+# window, and the picture named on standard error. Screenshots go to
+# artefacts/ for a person to look at.
 set -euo pipefail
 exe=$1
 game_dir=$2
@@ -88,11 +89,13 @@ if [[ $cycles_ok -eq 20 ]]; then echo "ok - 20 start-quit cycles"; else
 copy_game
 rm "$work/game/sword.png"
 rc=0
-(cd "$work/game" && timeout 30 ./keldrum) || rc=$?
-if [[ $rc -eq 1 ]] && ! xdotool search --onlyvisible --name keldrum >/dev/null 2>&1; then
-  echo "ok - a missing picture ends with exit code 1 and no window"
+(cd "$work/game" && timeout 30 ./keldrum) 2>"$work/missing.log" || rc=$?
+if [[ $rc -eq 1 ]] && ! xdotool search --onlyvisible --name keldrum >/dev/null 2>&1 &&
+   grep -qx -- "-- cannot load sword.png" "$work/missing.log"; then
+  echo "ok - a missing picture ends with exit code 1, no window, and its name on standard error"
 else
-  echo "FAIL: a missing picture gave exit code $rc"; fails=$((fails + 1))
+  echo "FAIL: a missing picture gave exit code $rc and said:"; cat "$work/missing.log"
+  fails=$((fails + 1))
 fi
 
 passed=$(( 3 - fails ))

@@ -8,6 +8,7 @@
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "objects/obj_heart.h"
@@ -87,27 +88,23 @@ int obj_main::allegro_init() {
   if (install_audio()) al_reserve_samples(1);  // the one voice all music plays on
   al_init_acodec_addon();
 
+  // A failed step releases what was made and ends the set-up; its one line
+  // tells a player who started the game from a terminal what was missing.
+  const auto failed = [this](const char* what) {
+    if (what) std::fprintf(stderr, "-- cannot %s\n", what);
+    destroy();
+    return -1;
+  };
   al_set_new_display_flags(ALLEGRO_RESIZABLE);
   display = al_create_display(480, 270);
-  if (!display || !load_assets()) {
-    destroy();
-    return -1;
-  }
+  if (!display) return failed("open the game's window");
+  if (!load_assets()) return failed(nullptr);  // it names the file itself
   engine = sound_engine::create();
-  if (!engine) {
-    destroy();
-    return -1;
-  }
+  if (!engine) return failed("start the sound engine");
   events = al_create_event_queue();
-  if (!events) {
-    destroy();
-    return -1;
-  }
+  if (!events) return failed("make the window's event queue");
   al_register_event_source(events, al_get_display_event_source(display));
-  if (!al_install_keyboard() || !al_install_mouse()) {
-    destroy();
-    return -1;
-  }
+  if (!al_install_keyboard() || !al_install_mouse()) return failed("read the keyboard and mouse");
   return 0;
 }
 
