@@ -10,19 +10,12 @@ build="${BUILD_DIR:-$here/build}"
 cmake -S "$here" -B "$build" >/dev/null
 cmake --build "$build" -j8 --target keldrum_bench keldrum_bench_display >/dev/null
 
+# shellcheck source=tests/xvfb/xvfb_lib.sh
+source "$here/tests/xvfb/xvfb_lib.sh"
 xvfb_pid=""
-cleanup() { if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; }
-trap cleanup EXIT
+trap 'stop "$xvfb_pid"' EXIT
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  for n in $(seq 90 120); do
-    if [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-      xvfb_pid=$!
-      export DISPLAY=":$n"
-      sleep 1
-      break
-    fi
-  done
+  start_xvfb 1280x800x24
 fi
 
 # The game's console diagnostics ("-- ...") are left out of the figures.

@@ -1,4 +1,4 @@
-# Shared by the real-window tests (sourced, not run).
+# Shared by the real-window tests and the benchmarks (sourced, not run).
 
 # Only the processes a test started: an empty id must not become kill 0.
 stop() { [[ -n "$1" ]] && kill "$1" 2>/dev/null || true; }
