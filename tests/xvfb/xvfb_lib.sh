@@ -47,17 +47,14 @@ wait_window() {
 # 60 s (a busy machine starts slowly); fails, and says why, when the game
 # ends first or no window comes.
 game_window() {
-  local id=""
   for _ in $(seq 600); do
-    id=$(xdotool search --onlyvisible --name keldrum 2>/dev/null | head -1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    wait_window keldrum 1 && return 0
     if ! kill -0 "$1" 2>/dev/null; then
       local server="answers"
       xdpyinfo >/dev/null 2>&1 || server="does not answer"
       echo "FAIL: the game ended before its window showed (the X server on $DISPLAY $server)" >&2
       return 1
     fi
-    sleep 0.1
   done
   echo "FAIL: no game window within 60 s" >&2
   return 1
