@@ -81,9 +81,7 @@ match() {
 recorded() { [[ $(stat -c %s "$1" 2>/dev/null || echo 0) -ge $2 ]]; }  # file, bytes
 bytes_per_second=16000  # mono 16-bit at 8 kHz
 
-mkdir -p "$work/game"
-cp "$game_dir"/* "$work/game/"
-cp "$exe" "$work/game/keldrum"
+copy_game
 sox "$work/game/hit.wav" -t raw -r 8000 -e signed -b 16 -c 1 "$work/hit.raw"
 
 (cd "$work/game" && exec ./keldrum) >"$work/game.log" 2>&1 &

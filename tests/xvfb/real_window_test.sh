@@ -20,13 +20,6 @@ trap 'stop "$xvfb_pid"; rm -rf "$work"' EXIT
 
 start_xvfb
 
-copy_game() {  # a fresh working directory holding the executable and every asset
-  rm -rf "$work/game"
-  mkdir -p "$work/game"
-  cp "$game_dir"/* "$work/game/"
-  cp "$exe" "$work/game/keldrum"
-}
-
 press() {  # window, key: held across two keyboard polls
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool keydown "$2"

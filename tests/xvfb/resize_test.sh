@@ -88,9 +88,7 @@ bars_black() {
   ((x + w == W)) || black "$png" "$((W - x - w))x${H}+$((x + w))+0" || return 1
 }
 
-mkdir -p "$work/game"
-cp "$game_dir"/* "$work/game/"
-cp "$exe" "$work/game/keldrum"
+copy_game
 (cd "$work/game" && exec ./keldrum) >"$work/game.log" 2>&1 &
 game_pid=$!
 win=$(game_window "$game_pid") || exit 1

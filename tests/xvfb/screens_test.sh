@@ -77,9 +77,7 @@ wait_screen() {  # name, test, tries of about 0.3 s
   return 1
 }
 
-mkdir -p "$work/game"
-cp "$game_dir"/* "$work/game/"
-cp "$exe" "$work/game/keldrum"
+copy_game
 rm -f "$work/game/savedgame.sav"
 (cd "$work/game" && exec ./keldrum) >"$work/game.log" 2>&1 &
 game_pid=$!

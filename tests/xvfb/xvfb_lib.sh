@@ -31,6 +31,17 @@ start_xvfb() {
   export DISPLAY=":$n"
 }
 
+# copy_game: a fresh working folder, $work/game, holding the executable
+# ($exe, as keldrum) and every asset ($game_dir), so the game's files of one
+# run never meet another's.
+# shellcheck disable=SC2154  # work, game_dir and exe belong to the test
+copy_game() {
+  rm -rf "$work/game"
+  mkdir -p "$work/game"
+  cp "$game_dir"/* "$work/game/"
+  cp "$exe" "$work/game/keldrum"
+}
+
 # wait_window NAME TRIES: the id of the first visible window of that name,
 # polling every 0.1 s.
 wait_window() {
