@@ -4,6 +4,7 @@
 
 #include "objects/item_brick.h"
 #include "objects/monster_rules.h"
+#include "objects/monster_tables.h"
 #include "objects/obj_enemy_bat.h"
 #include "objects/obj_enemy_mage.h"
 #include "objects/obj_enemy_slime.h"
@@ -43,10 +44,12 @@ void blast_monster(M& m, float bx, float by, int k) {
   }
 }
 
-// Experience of a bomb kill, before the division by level.
-constexpr int slime_k = 10;
-constexpr int bat_k = 15;
-constexpr int mage_k = 20;
+// Experience of a bomb kill, before the division by level: the kind's floor-1
+// value on every floor, whatever the kind's own reward has grown to there.
+constexpr int bomb_k(monster_kind kind) { return monster_values_of(kind, 1).experience; }
+constexpr int slime_k = bomb_k(monster_kind::slime);
+constexpr int bat_k = bomb_k(monster_kind::bat);
+constexpr int mage_k = bomb_k(monster_kind::mage);
 
 }  // namespace
 
