@@ -14,6 +14,7 @@
 #include "shell/play_sound.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
+#include "world/tile_size.h"
 
 exploder bombs[bombs_pool];
 
@@ -56,7 +57,7 @@ constexpr int mage_k = bomb_k(monster_kind::mage);
 void exploder::generate_location() { solid_tile_place({x, y, destroyed, change_frame, frame}); }
 
 void exploder::draw() {
-  const float wx = 16 * x, wy = 16 * y;
+  const float wx = tile_size * x, wy = tile_size * y;
   if (!in_view(wx, wy)) return;
   if (!destroyed) {
     al_draw_bitmap_region(items, 16, 0, 16, 16, wx - camera.x, wy - camera.y, 0);
@@ -67,7 +68,7 @@ void exploder::draw() {
 }
 
 void exploder::events() {
-  const float wx = 16 * x, wy = 16 * y;
+  const float wx = tile_size * x, wy = tile_size * y;
   // Out of view a bomb is frozen in either state.
   if (!in_view(wx, wy)) return;
   const solid_tile me{x, y, destroyed, change_frame, frame};

@@ -14,8 +14,8 @@
 obj_firestorm fires[fires_pool];
 
 namespace {
-constexpr float screen_height = 270;  // the wrap distance
-constexpr float right_column = 464;   // columns 0..464
+constexpr float screen_height = obj_window::picture_h;  // the wrap distance
+constexpr float right_column = fire_right_column;
 constexpr float fall_speed = 1.5f;
 constexpr int fire_base = 20;  // damage base of a touch
 }  // namespace
@@ -25,7 +25,7 @@ void obj_firestorm::init(float x2, float y2) {
   y = y2;
 }
 
-void obj_firestorm::randomize_x() { x = static_cast<float>(rng_next() % 464); }
+void obj_firestorm::randomize_x() { x = static_cast<float>(rng_next() % fire_right_column); }
 
 void obj_firestorm::draw() {
   // Screen pixels: no camera and no view test; the screen's edge cuts it.
