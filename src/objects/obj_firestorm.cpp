@@ -15,7 +15,6 @@ obj_firestorm fires[fires_pool];
 
 namespace {
 constexpr float screen_height = obj_window::picture_h;  // the wrap distance
-constexpr float right_column = fire_right_column;
 constexpr float fall_speed = 1.5f;
 constexpr int fire_base = 20;  // damage base of a touch
 }  // namespace
@@ -52,7 +51,7 @@ void obj_firestorm::events() {
   if (key_is_down(ALLEGRO_KEY_LEFT)) x += 1;
   if (key_is_down(ALLEGRO_KEY_RIGHT)) x -= 1;
   if (x < 0)
-    x = right_column;
-  else if (x > right_column)
+    x = fire_right_column;
+  else if (x > fire_right_column)
     x = 0;
 }
