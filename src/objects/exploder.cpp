@@ -4,6 +4,7 @@
 
 #include "objects/item_brick.h"
 #include "objects/monster_rules.h"
+#include "objects/monster_tables.h"
 #include "objects/obj_enemy_bat.h"
 #include "objects/obj_enemy_mage.h"
 #include "objects/obj_enemy_slime.h"
@@ -13,6 +14,7 @@
 #include "shell/play_sound.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
+#include "world/tile_size.h"
 
 exploder bombs[bombs_pool];
 
@@ -43,17 +45,19 @@ void blast_monster(M& m, float bx, float by, int k) {
   }
 }
 
-// Experience of a bomb kill, before the division by level.
-constexpr int slime_k = 10;
-constexpr int bat_k = 15;
-constexpr int mage_k = 20;
+// Experience of a bomb kill, before the division by level: the kind's floor-1
+// value on every floor, whatever the kind's own reward has grown to there.
+constexpr int bomb_k(monster_kind kind) { return monster_values_of(kind, 1).experience; }
+constexpr int slime_k = bomb_k(monster_kind::slime);
+constexpr int bat_k = bomb_k(monster_kind::bat);
+constexpr int mage_k = bomb_k(monster_kind::mage);
 
 }  // namespace
 
 void exploder::generate_location() { solid_tile_place({x, y, destroyed, change_frame, frame}); }
 
 void exploder::draw() {
-  const float wx = 16 * x, wy = 16 * y;
+  const float wx = tile_size * x, wy = tile_size * y;
   if (!in_view(wx, wy)) return;
   if (!destroyed) {
     al_draw_bitmap_region(items, 16, 0, 16, 16, wx - camera.x, wy - camera.y, 0);
@@ -64,7 +68,7 @@ void exploder::draw() {
 }
 
 void exploder::events() {
-  const float wx = 16 * x, wy = 16 * y;
+  const float wx = tile_size * x, wy = tile_size * y;
   // Out of view a bomb is frozen in either state.
   if (!in_view(wx, wy)) return;
   const solid_tile me{x, y, destroyed, change_frame, frame};

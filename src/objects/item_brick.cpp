@@ -7,13 +7,14 @@
 #include "shell/play_sound.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
+#include "world/tile_size.h"
 
 item_brick bricks[bricks_pool];
 
 void item_brick::generate_location() { solid_tile_place({x, y, destroyed, change_frame, frame}); }
 
 void item_brick::draw() {
-  const float wx = 16 * x, wy = 16 * y;
+  const float wx = tile_size * x, wy = tile_size * y;
   if (!destroyed) {
     if (in_view(wx, wy))
       al_draw_bitmap_region(items, 0, 0, 16, 16, wx - camera.x, wy - camera.y, 0);
@@ -28,7 +29,7 @@ void item_brick::draw() {
 }
 
 void item_brick::events() {
-  const float wx = 16 * x, wy = 16 * y;
+  const float wx = tile_size * x, wy = tile_size * y;
   // Out of view a brick is frozen in either state.
   if (!in_view(wx, wy)) return;
   const solid_tile me{x, y, destroyed, change_frame, frame};

@@ -8,6 +8,7 @@
 #include "world/find_free_tile.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
+#include "world/tile_size.h"
 
 item_key keys[keys_pool];
 
@@ -18,14 +19,14 @@ void item_key::generate_location() {
 }
 
 void item_key::draw() {
-  const float wx = 16 * x, wy = 16 * y;
+  const float wx = tile_size * x, wy = tile_size * y;
   if (!destroyed && in_view(wx, wy))
     al_draw_bitmap_region(items, 32, 0, 16, 16, wx - camera.x, wy - camera.y, 0);
 }
 
 void item_key::events() {
   // Taken by touch wherever it lies.
-  if (!destroyed && boxes_overlap(player.x, player.y, 16 * x, 16 * y)) {
+  if (!destroyed && boxes_overlap(player.x, player.y, tile_size * x, tile_size * y)) {
     player.collected_keys++;
     destroyed = true;
   }

@@ -8,6 +8,7 @@
 #include "world/find_free_tile.h"
 #include "world/in_view.h"
 #include "world/obj_camera.h"
+#include "world/tile_size.h"
 
 item_traps traps[traps_pool];
 
@@ -19,7 +20,7 @@ void item_traps::generate_location() {
 
 void item_traps::events() {
   // Runs wherever the trap is: out of view it keeps its rhythm.
-  const float wx = 16 * x, wy = 16 * y;
+  const float wx = tile_size * x, wy = tile_size * y;
   // Only the 12 x 12 plate inside the 2-pixel rim hurts. The test runs before
   // the switch, so it sees the phase drawn in the frame before.
   if (wx + 2 < player.x + 16 && player.x < wx + 14 && wy + 2 < player.y + 16 &&
@@ -31,7 +32,7 @@ void item_traps::events() {
 }
 
 void item_traps::draw() {
-  const float wx = 16 * x, wy = 16 * y;
+  const float wx = tile_size * x, wy = tile_size * y;
   if (in_view(wx, wy))
     al_draw_bitmap_region(items, 16 * frame + 48, 0, 16, 16, wx - camera.x, wy - camera.y, 0);
 }

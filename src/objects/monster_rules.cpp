@@ -7,6 +7,7 @@
 #include "objects/obj_heart_weak.h"
 #include "objects/obj_manapotion.h"
 #include "platform/rng.h"
+#include "player/equipment_tables.h"
 #include "player/obj_boomerang.h"
 #include "player/obj_inventory.h"
 #include "player/obj_magic.h"
@@ -96,7 +97,9 @@ void monster_death(monster_body m, monster_kind kind) {
 }
 
 void tornado_pull(float& x, float& y) {
-  if (magic.off || (inventory.wpn_id != 2 && inventory.wpn_id != 4)) return;
+  // The equipped sword's magic decides; an index without a row pulls nothing.
+  const magic_kind* kind = table_row(magic_kind_table, inventory.wpn_id);
+  if (magic.off || !kind || *kind != magic_kind::tornado) return;
   // Uneven on purpose: from the right (below) the pull stops at 16 px past
   // the magic's edge, from the left (above) only at the magic's own edge.
   if (magic.x < x && magic.x + 15 < x - 1) x -= 2;

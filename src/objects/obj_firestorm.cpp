@@ -14,8 +14,7 @@
 obj_firestorm fires[fires_pool];
 
 namespace {
-constexpr float screen_height = 270;  // the wrap distance
-constexpr float right_column = 464;   // columns 0..464
+constexpr float screen_height = obj_window::picture_h;  // the wrap distance
 constexpr float fall_speed = 1.5f;
 constexpr int fire_base = 20;  // damage base of a touch
 }  // namespace
@@ -25,7 +24,7 @@ void obj_firestorm::init(float x2, float y2) {
   y = y2;
 }
 
-void obj_firestorm::randomize_x() { x = static_cast<float>(rng_next() % 464); }
+void obj_firestorm::randomize_x() { x = static_cast<float>(rng_next() % fire_right_column); }
 
 void obj_firestorm::draw() {
   // Screen pixels: no camera and no view test; the screen's edge cuts it.
@@ -52,7 +51,7 @@ void obj_firestorm::events() {
   if (key_is_down(ALLEGRO_KEY_LEFT)) x += 1;
   if (key_is_down(ALLEGRO_KEY_RIGHT)) x -= 1;
   if (x < 0)
-    x = right_column;
-  else if (x > right_column)
+    x = fire_right_column;
+  else if (x > fire_right_column)
     x = 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // One flame of the fire rain of the last floor, in screen pixels.
+#include "platform/obj_window.h"
+
 class obj_firestorm {
  public:
   float x;  // screen pixel of the left edge, 0..464
@@ -14,4 +16,7 @@ class obj_firestorm {
 };
 
 constexpr int fires_pool = 16;
+// The last left edge that keeps the 16-px flame whole on the view: a new
+// column is drawn below it, the sideways wrap lands on it.
+constexpr int fire_right_column = obj_window::picture_w - 16;
 extern obj_firestorm fires[fires_pool];

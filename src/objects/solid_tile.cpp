@@ -9,6 +9,7 @@
 #include "world/boxes_overlap.h"
 #include "world/find_free_tile.h"
 #include "world/push_out.h"
+#include "world/tile_size.h"
 
 void solid_tile_place(solid_tile t) {
   const int seed = free_tile_seed();  // drawn before the fields are set
@@ -22,7 +23,8 @@ void solid_tile_block(solid_tile t, float wx, float wy) {
   for (obj_enemy_slime& s : slimes)
     if (boxes_overlap(s.x, s.y, wx, wy)) push_out(s.x, s.y, wx, wy);
   // A resting boomerang counts too: its position is where its flight ended.
-  if (wx < brang.x + 12 && brang.x < wx + 16 && wy < brang.y + 12 && brang.y < wy + 16) {
+  if (wx < brang.x + 12 && brang.x < wx + tile_size && wy < brang.y + 12 &&
+      brang.y < wy + tile_size) {
     t.destroyed = true;
     brang.off = true;
     brang.timer = 0;
@@ -35,6 +37,6 @@ void solid_tile_step(solid_tile t, int pace) {
 }
 
 void solid_tile_swing(solid_tile t, float wx, float wy, bool any_attack) {
-  if (player.attack && (any_attack || !player.brang_attack) && sword_hit_test(wx, wy, 16))
+  if (player.attack && (any_attack || !player.brang_attack) && sword_hit_test(wx, wy, tile_size))
     t.destroyed = true;
 }

@@ -3,6 +3,7 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 
+#include "platform/obj_window.h"
 #include "player/obj_inventory.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
@@ -41,8 +42,10 @@ void sack_draw(float x, float y, int off, int timer, const char*& itemtext, int 
   if (c.item_id != 0) itemtext = c.text;  // the last floor keeps the last message
   if (off != 0 && timer < message_frames && itemtext) {
     // A grey shadow one pixel to the left of the white line, on the screen.
-    al_draw_text(font2, al_map_rgb(125, 125, 125), 239, 64, ALLEGRO_ALIGN_CENTRE, itemtext);
-    al_draw_text(font2, al_map_rgb(255, 255, 255), 240, 64, ALLEGRO_ALIGN_CENTRE, itemtext);
+    al_draw_text(font2, al_map_rgb(125, 125, 125), obj_window::picture_w / 2 - 1, 64,
+                 ALLEGRO_ALIGN_CENTRE, itemtext);
+    al_draw_text(font2, al_map_rgb(255, 255, 255), obj_window::picture_w / 2, 64,
+                 ALLEGRO_ALIGN_CENTRE, itemtext);
   }
 }
 

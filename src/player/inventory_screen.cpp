@@ -4,6 +4,7 @@
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
+#include "platform/obj_window.h"
 #include "player/item_catalogue.h"
 #include "player/obj_inventory.h"
 #include "shell/assets.h"
@@ -25,7 +26,8 @@ void draw_marker(float x, float y) {
 
 void obj_inventory::draw() {
   // A blue that grows from 0 at y 16 to 254 at the bottom; above stays black.
-  for (int y = 16; y <= 270; y++) al_draw_line(0, y, 480, y, al_map_rgb(0, 0, y - 16), 1);
+  for (int y = 16; y <= obj_window::picture_h; y++)
+    al_draw_line(0, y, obj_window::picture_w, y, al_map_rgb(0, 0, y - 16), 1);
 
   al_draw_text(font, al_map_rgb(255, 255, 255), 168, 16, 0, "INVENTORY");
 
@@ -33,9 +35,12 @@ void obj_inventory::draw() {
   al_draw_rectangle(posx, posy, posx + 24, posy + 24, al_map_rgb(255, 255, 255), 2);
 
   // The text panel: a green ramp over the blue, then its two frames.
-  for (int y = 208; y <= 270; y++) al_draw_line(0, y, 480, y, al_map_rgb(0, y - 208, 0), 1);
-  al_draw_rectangle(1, 208, 480, 270, al_map_rgb(255, 255, 255), 1);
-  al_draw_rectangle(2, 209, 479, 269, al_map_rgb(125, 125, 125), 1);
+  for (int y = 208; y <= obj_window::picture_h; y++)
+    al_draw_line(0, y, obj_window::picture_w, y, al_map_rgb(0, y - 208, 0), 1);
+  al_draw_rectangle(1, 208, obj_window::picture_w, obj_window::picture_h, al_map_rgb(255, 255, 255),
+                    1);
+  al_draw_rectangle(2, 209, obj_window::picture_w - 1, obj_window::picture_h - 1,
+                    al_map_rgb(125, 125, 125), 1);
 
   // Slot 21 lies below slot 1 and only ever shows the last two items, the
   // ones the last floor's treasure can put there.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/obj_window.h"
+
 namespace {
 constexpr int rows_max = 56;  // the upper band; the lower has 33
 }
@@ -14,10 +16,11 @@ void draw_panel_band(int y0, int rows) {
   for (int y = 0; y < n; y++) {
     const ALLEGRO_COLOR c = al_map_rgba_f(0, 0, y / 100.0f, 0.5f);
     const float top = y0 + y - 0.5f, bottom = y0 + y + 0.5f;
+    constexpr float w = obj_window::picture_w;  // the band spans the view
     const ALLEGRO_VERTEX corner[4] = {{0, top, 0, 0, -0.5f, c},
                                       {0, bottom, 0, 0, 0.5f, c},
-                                      {480, bottom, 0, 480, 0.5f, c},
-                                      {480, top, 0, 480, -0.5f, c}};
+                                      {w, bottom, 0, w, 0.5f, c},
+                                      {w, top, 0, w, -0.5f, c}};
     ALLEGRO_VERTEX* t = v + 6 * y;
     t[0] = corner[0], t[1] = corner[1], t[2] = corner[2];  // the fan's first triangle
     t[3] = corner[0], t[4] = corner[2], t[5] = corner[3];  // and its second

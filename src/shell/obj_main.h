@@ -11,9 +11,12 @@ class obj_main {
   int run();
   int allegro_init();
   void destroy();
-  void start_values();  // steps 1-9 of run: the first values of the game state
-  void drawScene();     // the drawing pass of one frame
-  void MainLoop();      // the logic pass of one frame, ending with its tail
+  // What a run starts from, set before the media library starts: a new
+  // game's player, inventory, floor and camera, the weapons and drops at
+  // rest, and the high-score table read from its file.
+  void start_values();
+  void drawScene();  // the drawing pass of one frame
+  void MainLoop();   // the logic pass of one frame, ending with its tail
   void get_window_event();
   void quit_question();
   void frame_tail();

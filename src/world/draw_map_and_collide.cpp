@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "objects/obj_enemy_slime.h"
+#include "platform/obj_window.h"
 #include "player/obj_boomerang.h"
 #include "player/obj_player.h"
 #include "shell/obj_main.h"
@@ -13,11 +14,11 @@
 #include "world/map_cache.h"
 #include "world/obj_camera.h"
 #include "world/push_out.h"
+#include "world/tile_size.h"
 #include "world/world_globals.h"
 
 namespace {
 
-constexpr int tile = 16;
 constexpr float brang_size = 12;  // the boomerang's box
 
 // Cells of the tile sheet's top row.
@@ -29,14 +30,14 @@ bool ground(int x, int y) {
 }
 
 void draw_cell(ALLEGRO_BITMAP* sheet, cell c, float sx, float sy) {
-  al_draw_bitmap_region(sheet, tile * c, 0, tile, tile, sx, sy, 0);
+  al_draw_bitmap_region(sheet, tile_size * c, 0, tile_size, tile_size, sx, sy, 0);
 }
 
 void walls(int x, int y) {
-  const float sx = static_cast<float>(tile * x), sy = static_cast<float>(tile * y);
+  const float sx = static_cast<float>(tile_size * x), sy = static_cast<float>(tile_size * y);
   // The boomerang's flight ends at a wall; it is not pushed.
-  if (brang.x + brang_size > sx && sx + tile > brang.x && brang.y + brang_size > sy &&
-      sy + tile > brang.y) {
+  if (brang.x + brang_size > sx && sx + tile_size > brang.x && brang.y + brang_size > sy &&
+      sy + tile_size > brang.y) {
     brang.off = true;
     brang.timer = 0;
   }
@@ -61,30 +62,30 @@ void draw_map_tile(ALLEGRO_BITMAP* sheet, int x, int y, float sx, float sy) {
   if (ground(x + 1, y)) draw_cell(sheet, cell_wall_side, sx, sy);
   if (ground(x - 1, y - 1)) {
     draw_cell(sheet, cell_wall_side, sx, sy);
-    if (!below) draw_cell(sheet, cell_wall_face, sx, sy + tile);
+    if (!below) draw_cell(sheet, cell_wall_face, sx, sy + tile_size);
   }
   if (ground(x + 1, y - 1)) {
     draw_cell(sheet, cell_wall_side, sx, sy);
-    if (!below) draw_cell(sheet, cell_wall_face, sx, sy + tile);
+    if (!below) draw_cell(sheet, cell_wall_face, sx, sy + tile_size);
   }
   if (ground(x + 1, y + 1)) {
     draw_cell(sheet, cell_wall_side, sx, sy);
-    if (!above) draw_cell(sheet, cell_wall_side, sx, sy - tile);
+    if (!above) draw_cell(sheet, cell_wall_side, sx, sy - tile_size);
   }
   if (ground(x - 1, y + 1)) {
     draw_cell(sheet, cell_wall_side, sx, sy);
-    if (!above) draw_cell(sheet, cell_wall_side, sx, sy - tile);
+    if (!above) draw_cell(sheet, cell_wall_side, sx, sy - tile_size);
   }
   if (above) {
     draw_cell(sheet, cell_wall_side, sx, sy);
-    if (!below) draw_cell(sheet, cell_wall_face, sx, sy + tile);
+    if (!below) draw_cell(sheet, cell_wall_face, sx, sy + tile_size);
   }
   if (below) {
     draw_cell(sheet, cell_wall_face, sx, sy);
     if (above)
       draw_cell(sheet, cell_wall_cap, sx, sy);
     else
-      draw_cell(sheet, cell_wall_side, sx, sy - tile);
+      draw_cell(sheet, cell_wall_side, sx, sy - tile_size);
   }
 }
 
@@ -93,8 +94,8 @@ namespace {
 // First and last index of the window 0..300 whose tiles may pass the view
 // test along one axis; one tile of slack each way, the test itself decides.
 void view_span(float cam, float extent, int& first, int& last) {
-  first = std::max(0, static_cast<int>(std::floor((cam - 32) / tile)) - 1);
-  last = std::min(map_window, static_cast<int>(std::floor((cam + extent + 32) / tile)) + 1);
+  first = std::max(0, static_cast<int>(std::floor((cam - 32) / tile_size)) - 1);
+  last = std::min(map_window, static_cast<int>(std::floor((cam + extent + 32) / tile_size)) + 1);
 }
 
 }  // namespace
@@ -105,12 +106,12 @@ void obj_main::draw_map_and_collide(ALLEGRO_BITMAP* bitmap) {
   // Only tiles in view act and are drawn; walking just those, row by row and
   // column by column as the whole window would be, gives the same result.
   int x0, x1, y0, y1;
-  view_span(camera.x, 480, x0, x1);
-  view_span(camera.y, 270, y0, y1);
+  view_span(camera.x, obj_window::picture_w, x0, x1);
+  view_span(camera.y, obj_window::picture_h, y0, y1);
   for (int y = y0; y <= y1; y++)
     for (int x = x0; x <= x1; x++)
       if (keldrum[x][y] == tile_solid &&
-          in_view(static_cast<float>(tile * x), static_cast<float>(tile * y)))
+          in_view(static_cast<float>(tile_size * x), static_cast<float>(tile_size * y)))
         walls(x, y);
 
   // The chunks line up with the screen's pixels only at whole-pixel camera
@@ -124,7 +125,7 @@ void obj_main::draw_map_and_collide(ALLEGRO_BITMAP* bitmap) {
   al_hold_bitmap_drawing(true);
   for (int y = y0; y <= y1; y++)
     for (int x = x0; x <= x1; x++)
-      if (in_view(static_cast<float>(tile * x), static_cast<float>(tile * y)))
-        draw_map_tile(bitmap, x, y, tile * x - camera.x, tile * y - camera.y);
+      if (in_view(static_cast<float>(tile_size * x), static_cast<float>(tile_size * y)))
+        draw_map_tile(bitmap, x, y, tile_size * x - camera.x, tile_size * y - camera.y);
   al_hold_bitmap_drawing(false);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/rng.h"
+#include "world/tile_size.h"
 #include "world/world_globals.h"
 
 int free_tile_seed() { return rng_next() % 999999; }
@@ -86,7 +87,7 @@ void find_free_tile(int seed, float& x, float& y, tile_units units) {
   rng_next();
   rng_next();
   if (attempt >= 0) {
-    const int scale = units == tile_units::pixels ? 16 : 1;
+    const int scale = units == tile_units::pixels ? tile_size : 1;
     x = static_cast<float>(scale * posx);
     y = static_cast<float>(scale * posy);
     itempos[posx][posy] = true;

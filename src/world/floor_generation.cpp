@@ -35,8 +35,8 @@ void place_objects() {
   static_assert(fires_pool == 2 * eyes_pool);
   for (int n = 1; n <= eyes_pool; n++) {
     const float row = static_cast<float>(54 * n - 270);  // screen rows -216..162
-    fires[2 * n - 2].init(static_cast<float>(rng_next() % 464), row);
-    fires[2 * n - 1].init(static_cast<float>(rng_next() % 464), row);
+    fires[2 * n - 2].init(static_cast<float>(rng_next() % fire_right_column), row);
+    fires[2 * n - 1].init(static_cast<float>(rng_next() % fire_right_column), row);
     eyes[n - 1].generate_location();
   }
   free_set_drop();

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
+#include "platform/obj_window.h"
+#include "world/tile_size.h"
 #include "world/world_globals.h"
 
 obj_map_cache map_cache;
 
 namespace {
-
-constexpr int tile = 16;
 
 // A tile's value for the key; outside the grid it is rock.
 unsigned char tile_at(int x, int y) {
@@ -105,8 +105,8 @@ void obj_map_cache::build(chunk& c, int i, int j) {
     if (y < 0 || y > map_window) continue;
     for (int x = tx0; x < tx0 + chunk_tiles; x++) {
       if (x < 0 || x > map_window) continue;
-      draw_map_tile(sheet, x, y, static_cast<float>(tile * (x - tx0)),
-                    static_cast<float>(tile * (y - ty0)));
+      draw_map_tile(sheet, x, y, static_cast<float>(tile_size * (x - tx0)),
+                    static_cast<float>(tile_size * (y - ty0)));
     }
   }
   al_hold_bitmap_drawing(false);
@@ -131,8 +131,8 @@ void obj_map_cache::draw(ALLEGRO_BITMAP* tiles, int cam_x, int cam_y) {
   } bare[9];
   int bare_count = 0;
   al_hold_bitmap_drawing(true);
-  for (int j = chunk_of(cam_y); j <= chunk_of(cam_y + 269); j++) {
-    for (int i = chunk_of(cam_x); i <= chunk_of(cam_x + 479); i++) {
+  for (int j = chunk_of(cam_y); j <= chunk_of(cam_y + obj_window::picture_h - 1); j++) {
+    for (int i = chunk_of(cam_x); i <= chunk_of(cam_x + obj_window::picture_w - 1); i++) {
       const float sx = static_cast<float>(i * chunk_px - cam_x);
       const float sy = static_cast<float>(j * chunk_px - cam_y);
       if (i < first_chunk || i >= first_chunk + chunks || j < first_chunk ||

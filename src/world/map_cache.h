@@ -5,10 +5,12 @@
 // again when they differ, so a changed map can never show a stale picture.
 #include <allegro5/allegro.h>
 
+#include "world/tile_size.h"
+
 class obj_map_cache {
  public:
-  static constexpr int chunk_px = 256;    // a chunk's side in pixels
-  static constexpr int chunk_tiles = 16;  // ... and in tiles
+  static constexpr int chunk_tiles = 16;                    // a chunk's side in tiles
+  static constexpr int chunk_px = chunk_tiles * tile_size;  // ... and in pixels
   static constexpr int first_chunk = -1;  // row -1 holds the pieces drawn above row 0
   static constexpr int chunks = 21;       // chunk indices -1..19 cover the window 0..300
   static constexpr int live_max = 48;     // bitmaps kept at once (256 KB each)

@@ -317,6 +317,21 @@ TEST_F(monsters, tornado_pulls_unevenly_towards_the_magic) {
   EXPECT_EQ(x, 120) << "no magic flying";
 }
 
+// Air Blade (index 2) and Hurricane Blade +1 (index 4) cast the Tornado; no
+// other sword pulls, nor an index a hand-edited save could bring.
+TEST_F(monsters, only_the_tornado_swords_pull) {
+  magic.off = false;
+  magic.x = magic.y = 100;
+  for (int wpn = -1; wpn <= 8; wpn++) {
+    inventory.wpn_id = wpn;
+    float x = 120, y = 80;
+    tornado_pull(x, y);
+    const bool pulls = wpn == 2 || wpn == 4;
+    EXPECT_EQ(x, pulls ? 118 : 120) << "sword " << wpn;
+    EXPECT_EQ(y, pulls ? 82 : 80) << "sword " << wpn;
+  }
+}
+
 TEST_F(monsters, hit_points_follow_the_floor_at_placement_and_stay_in_the_table) {
   struct tier_case {
     int f, bat, slime, mage;

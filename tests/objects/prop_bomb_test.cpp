@@ -4,6 +4,7 @@
 
 #include "prop_fixture.h"
 #include "shell/assets.h"
+#include "shell/shell_globals.h"
 
 namespace {
 void place_bomb(int i, float tx, float ty) {
@@ -148,19 +149,24 @@ TEST_F(props, blast_never_kills_a_monster_that_passes_zero) {
   EXPECT_EQ(player.experience, 0);
 }
 
-// Hit points that reach exactly 0 in the blast: a kill worth K / level.
+// Hit points that reach exactly 0 in the blast: a kill worth K / level, K
+// the floor-1 value on every floor, although the monsters' own kill rewards
+// grow on the upper floors.
 TEST_F(props, bomb_kill_gives_experience_by_kind_divided_by_level) {
   struct kill {
     const char* kind;
     int level;
+    int floor;
     int experience;
   } kills[] = {
-      {"slime", 1, 10}, {"bat", 1, 15}, {"mage", 1, 20},
-      {"slime", 3, 3},  {"mage", 7, 2}, {"slime", 11, 0},  // 10 / 11 = 0
+      {"slime", 1, 1, 10}, {"bat", 1, 1, 15},  {"mage", 1, 1, 20},
+      {"slime", 3, 1, 3},  {"mage", 7, 1, 2},  {"slime", 11, 1, 0},  // 10 / 11 = 0
+      {"slime", 1, 7, 10}, {"bat", 1, 10, 15}, {"mage", 1, 9, 20},
   };
   for (const kill& k : kills) {
     SetUp();
     player.level = k.level;
+    _floor = k.floor;
     place_bomb(0, 10, 10);
     const std::string kind = k.kind;
     int* hp = nullptr;
@@ -178,7 +184,8 @@ TEST_F(props, bomb_kill_gives_experience_by_kind_divided_by_level) {
     for (int f = 0; f < 9; f++) step_props();  // two blast frames: 10 -> 5 -> 0
     EXPECT_EQ(*hp, 0) << kind;
     EXPECT_TRUE(*dead) << kind;
-    EXPECT_EQ(player.experience, k.experience) << kind << " at level " << k.level;
+    EXPECT_EQ(player.experience, k.experience)
+        << kind << " at level " << k.level << " on floor " << k.floor;
     EXPECT_EQ(player.score, 0u) << "no score for a bomb kill";
     for (int f = 0; f < 12; f++) step_props();
     EXPECT_EQ(*hp, 0) << "a dead monster is out of the blast";

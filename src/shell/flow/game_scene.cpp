@@ -21,6 +21,7 @@
 #include "objects/obj_item_2.h"
 #include "objects/obj_manapotion.h"
 #include "objects/obj_teleport.h"
+#include "platform/obj_window.h"
 #include "player/obj_boomerang.h"
 #include "player/obj_inventory.h"
 #include "player/obj_magic.h"
@@ -82,7 +83,7 @@ struct level_choice {
 const level_choice level_choices[3] = {
     {&fighters_bonus, 0, 0, 160, 1, 0, 1, 0, true, false},
     {&mages_bonus, 160, 160, 322, 0, 1, 0, 1, false, true},  // 322, not 320, on purpose
-    {&mfighters_bonus, 320, 320, 480, 1, 1, 0, 0, true, true},
+    {&mfighters_bonus, 320, 320, obj_window::picture_w, 1, 1, 0, 0, true, true},
 };
 
 constexpr int interleave_last = 200;  // the interleaved loop runs i = 0..200
@@ -121,7 +122,8 @@ void draw_playing() {
   map_cache.tint = tint_colour;  // the cached map is drawn with it laid on
   app.draw_map_and_collide(keldrum1);
   map_cache.tint = {0, 0, 0, 0};  // the map drawn on its own has none
-  if (t.a > 0 && !map_cache.tint_drawn) al_draw_filled_rectangle(0, 0, 480, 270, tint_colour);
+  if (t.a > 0 && !map_cache.tint_drawn)
+    al_draw_filled_rectangle(0, 0, obj_window::picture_w, obj_window::picture_h, tint_colour);
 
   // The teleporter may change the floor here; the rest of the pass then runs
   // on the new floor with the old floor's row.
@@ -176,10 +178,11 @@ void draw_playing() {
 }
 
 void draw_level_up() {
-  for (int y = 16; y <= 270; y++)  // a blue ramp, darkest at the top
-    al_draw_line(0, y, 480, y, al_map_rgb(0, 0, y - 16), 1.0f);
+  for (int y = 16; y <= obj_window::picture_h; y++)  // a blue ramp, darkest at the top
+    al_draw_line(0, y, obj_window::picture_w, y, al_map_rgb(0, 0, y - 16), 1.0f);
   const ALLEGRO_COLOR white = al_map_rgb(255, 255, 255);
-  al_draw_text(font, white, 240, 12, ALLEGRO_ALIGN_CENTRE, "YOU GAINED A LEVEL!");
+  al_draw_text(font, white, obj_window::picture_w / 2, 12, ALLEGRO_ALIGN_CENTRE,
+               "YOU GAINED A LEVEL!");
   if (pos >= 0 && pos <= 2) {
     const level_choice& c = level_choices[pos];
     al_draw_rectangle(c.frame_x1, 64, c.frame_x2, 240, white, 2.0f);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "persist/file_names.h"
+#include "platform/obj_window.h"
 #include "platform/platform.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
@@ -70,7 +71,8 @@ void obj_main::frame_tail() {
   if (_floor == last_floor && eyes_destroyed > 7) {
     if (scene != scene_ending) {
       for (int i = 0; i <= 10; i++) {
-        al_draw_filled_rectangle(0, 0, 480, 270, al_map_rgba_f(1.0f, 0.5f, 0.0f, 0.1f * i));
+        al_draw_filled_rectangle(0, 0, obj_window::picture_w, obj_window::picture_h,
+                                 al_map_rgba_f(1.0f, 0.5f, 0.0f, 0.1f * i));
         platform.rest(0.1);
         platform.flip();
       }

@@ -3,6 +3,7 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 
+#include "platform/obj_window.h"
 #include "shell/anim_cycle.h"
 #include "shell/assets.h"
 #include "shell/key_latch.h"
@@ -54,7 +55,8 @@ void obj_main::draw_final() {
   for (const caption& c : captions)
     if (scene8_frame >= c.from) s8_text = c.text;
   if (s8_text)
-    al_draw_text(font2, al_map_rgb(255, 255, 255), 240, 8, ALLEGRO_ALIGN_CENTRE, s8_text);
+    al_draw_text(font2, al_map_rgb(255, 255, 255), obj_window::picture_w / 2, 8,
+                 ALLEGRO_ALIGN_CENTRE, s8_text);
 
   // The eyes slide in from y -300 at frame 1200 and alone cover the view
   // from frame 1500 on.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "persist/persist_globals.h"
+#include "platform/obj_window.h"
 #include "player/obj_player.h"
 #include "shell/assets.h"
 #include "shell/key_latch.h"
@@ -42,7 +43,7 @@ void obj_main::draw_hiscores() {
   al_clear_to_color(al_map_rgb(0, 0, 0));
   al_draw_bitmap(hiscore_back, 0, 0, 0);
   if (!skip) draw_letter();
-  al_draw_text(font, white, 240, 8, ALLEGRO_ALIGN_CENTRE, "HIGH SCORES");
+  al_draw_text(font, white, obj_window::picture_w / 2, 8, ALLEGRO_ALIGN_CENTRE, "HIGH SCORES");
   for (int i = 0; i < 10; i++) {
     const float y = row_top + row_height * i;
     al_draw_text(font2, white, 456, y, ALLEGRO_ALIGN_RIGHT,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/obj_window.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/music.h"
@@ -18,7 +19,8 @@ namespace {
 // by zero), which would give NaN on black pixels.
 void veil(double alpha) {
   float a = static_cast<float>(std::min(alpha, 1.0));
-  al_draw_filled_rectangle(0, 0, 480, 270, al_map_rgba_f(0, 0, 0, a));
+  al_draw_filled_rectangle(0, 0, obj_window::picture_w, obj_window::picture_h,
+                           al_map_rgba_f(0, 0, 0, a));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ int obj_main::allegro_init() {
     return -1;
   };
   al_set_new_display_flags(ALLEGRO_RESIZABLE);
-  display = al_create_display(480, 270);
+  display = al_create_display(obj_window::picture_w, obj_window::picture_h);
   if (!display) return failed("open the game's window");
   if (!load_assets()) return failed(nullptr);  // it names the file itself
   engine = sound_engine::create();
