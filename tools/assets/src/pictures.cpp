@@ -266,6 +266,8 @@ ALLEGRO_BITMAP* text_background() {
     }
     y += h;
   }
+  // The frame's window ends at y 245: the amulet's floor must show above it.
+  if (y > 246) throw std::runtime_error("intro_back2.png: the last floor lies behind the frame");
   disc(tx + 0.5f, y - 4.5f, 2.0f, 'm');  // the amulet's gleam on the last floor
   plot(tx, y - 5, 'W');
   // Bare trees on the ground, and tufts of grass along its edge.
