@@ -181,64 +181,106 @@ void bare_tree(float x, float y, float len, float angle, int depth, char c) {
   bare_tree(x1, y1, len * 0.62f, angle + 0.38f + depth * 0.05f, depth - 1, c);
 }
 
-// Behind the story and the ending text: the road to the tower Keldrum on a
-// moonlit night. Only the frame's window shows (x 32..447, y 24..245), under
-// white words, so the scene stays dark and its brightest parts small.
+// Behind the story and the ending text: the tower Keldrum on a moonlit night,
+// cut open to show what the story tells: only its crown stands above the
+// ground, its ten floors go down into the earth, the amulet's glow at the
+// bottom. Only the frame's window shows (x 32..447, y 24..245), under white
+// words, so the scene stays dark and its brightest parts small.
 ALLEGRO_BITMAP* text_background() {
   ALLEGRO_BITMAP* b = new_picture(480, 270);
   // Sky: night above, a violet haze over the horizon.
-  dither_gradient(0, 0, 479, 172, "KKbbbdp");
-  star_field(0, 0, 479, 120, 130, 31);
+  dither_gradient(0, 0, 479, 134, "KKbbbdp");
+  star_field(0, 0, 479, 90, 110, 31);
   // The moon, dim enough for text to pass over it.
-  dither_glow(116, 62, 40, "dbb..", 1.0f);
-  disc(116, 62, 15, 'g');
-  disc(114, 60, 13, 'G');
-  disc(120, 57, 4, 'g');
-  disc(110, 66, 2.5f, 'g');
-  // Far mountains, then nearer hills, each a shade darker.
+  dither_glow(116, 50, 36, "dbb..", 1.0f);
+  disc(116, 50, 13, 'g');
+  disc(114, 48, 11, 'G');
+  disc(119, 45, 3.5f, 'g');
+  disc(110, 54, 2.0f, 'g');
+  const int tx = 336;      // the tower's axis
+  const int ground = 130;  // the ground at the tower's foot
+  // The ground's edge: low hills that flatten out around the tower.
+  auto surface = [&](int x) {
+    int hills = 126 - static_cast<int>(8 * std::sin(x * 0.019f + 3.1f) + 4 * std::sin(x * 0.071f));
+    float near = std::max(0.0f, 1.0f - std::abs(x - tx) / 70.0f);
+    return static_cast<int>(hills + (ground - hills) * std::min(1.0f, near * 2.0f));
+  };
+  // Far mountains behind.
   for (int x = 0; x < 480; ++x) {
     int far =
-        132 - static_cast<int>(26 * std::sin(x * 0.011f + 0.6f) + 11 * std::sin(x * 0.037f + 2.0f));
-    int near = 170 - static_cast<int>(12 * std::sin(x * 0.019f + 3.1f) + 5 * std::sin(x * 0.071f));
-    for (int y = far; y < 200; ++y)
+        100 - static_cast<int>(18 * std::sin(x * 0.011f + 0.6f) + 8 * std::sin(x * 0.037f + 2.0f));
+    for (int y = far; y < 144; ++y)
       plot(x, y, y == far ? 'g' : (y < far + 5 && bayer(x, y) < 0.4f) ? 'g' : 'd');
-    for (int y = near; y < 200; ++y) plot(x, y, y == near ? 'd' : 'K');
   }
-  // The tower on its crag, right of centre, under a violet glow.
-  const int tx = 336;
-  dither_glow(tx, 86, 64, "pp.", 1.0f);
-  for (int y = 146; y < 204; ++y) {
-    // A ragged crag, its left faces catching the moon.
-    int left = tx - 13 - (y - 146) * 4 / 5 - static_cast<int>(4 * std::sin(y * 0.9f));
-    int right = tx + 13 + (y - 146) * 6 / 5 + static_cast<int>(3 * std::sin(y * 1.3f + 1.0f));
-    for (int x = left; x <= right; ++x) plot(x, y, x < left + 3 && bayer(x, y) < 0.5f ? 'd' : 'k');
+  // The earth, cut open: a band of dark soil under the turf, then layers of
+  // cold rock, each a little darker further down.
+  for (int x = 0; x < 480; ++x) {
+    int top = surface(x);
+    for (int y = top; y < 270; ++y) {
+      int below = y - top;
+      int layer = static_cast<int>((below + 2 * std::sin(x * 0.021f + y * 0.013f)) / 16.0f);
+      float light = 0.7f - below * 0.003f;
+      char c = below < 10  ? (bayer(x, y) < 0.3f ? 'n' : 'k')
+               : layer % 2 ? (bayer(x, y) < light * 0.5f ? 'b' : 'K')
+                           : (bayer(x, y) < light ? 'b' : 'K');
+      if (below == 0)
+        c = 'e';
+      else if (below == 1)
+        c = bayer(x, y) < 0.5f ? 'e' : 'k';
+      plot(x, y, c);
+    }
   }
-  rect(tx - 15, 62, tx + 15, 152, 'k');
-  brick_wall(tx - 14, 64, tx + 14, 152, 'k', 'K', 'd', 10, 6);
-  for (int i = 0; i < 5; ++i) rect(tx - 17 + i * 8, 54, tx - 13 + i * 8, 62, 'K');
-  rect(tx - 18, 60, tx + 18, 63, 'd');
-  for (int wy : {76, 100, 124}) {
-    rect(tx - 3, wy, tx + 2, wy + 7, 'o');
-    rect(tx - 2, wy + 1, tx + 1, wy + 5, 'y');
+  // Stones in the rock.
+  unsigned s = 4711u;
+  for (int i = 0; i < 38; ++i) {
+    s = s * 1103515245u + 12345u;
+    int sx = static_cast<int>((s >> 8) % 480);
+    s = s * 1103515245u + 12345u;
+    int sy = surface(sx) + 14 + static_cast<int>((s >> 8) % 110);
+    if (std::abs(sx - tx) < 26) continue;  // the shaft is clear of them
+    disc(sx + 0.5f, sy + 0.5f, 1.5f + (i % 3) * 0.5f, 'd');
+    plot(sx - 1, sy - 1, 'g');
   }
-  // The ground, and the road winding up to the tower's foot.
-  dither_gradient(0, 196, 479, 269, "Kkk");
-  for (int y = 190; y < 270; ++y) {
-    float t = (y - 190) / 80.0f;  // 0 at the tower's foot, 1 at the bottom
-    float cx = tx - 60 * t + 70 * std::sin(t * 5.0f) * t;
-    float half = 3 + 34 * t * t;
-    for (int x = static_cast<int>(cx - half); x <= cx + half; ++x)
-      plot(x, y, bayer(x, y) < 0.35f + 0.3f * t ? 'n' : 'k');
+  // Above ground only the crown: one low storey, a lit door, battlements.
+  dither_glow(tx, ground - 14, 44, "pp.", 1.0f);
+  rect(tx - 15, ground - 22, tx + 15, ground, 'k');
+  brick_wall(tx - 14, ground - 20, tx + 14, ground, 'k', 'K', 'd', 10, 6);
+  for (int i = 0; i < 5; ++i) rect(tx - 17 + i * 8, ground - 30, tx - 13 + i * 8, ground - 22, 'K');
+  rect(tx - 18, ground - 24, tx + 18, ground - 21, 'd');
+  rect(tx - 3, ground - 11, tx + 2, ground, 'o');
+  rect(tx - 2, ground - 10, tx + 1, ground, 'y');
+  // Below it the ten floors, each a little narrower and lower than the one
+  // above, the last one red with the amulet's light.
+  const int heights[10] = {14, 13, 12, 11, 10, 10, 9, 9, 8, 8};
+  dither_glow(tx, 236, 30, "rpK..", 1.0f);
+  int y = ground + 1;
+  for (int f = 0; f < 10; ++f) {
+    int w = 15 - f, h = heights[f];
+    bool last = f == 9;
+    rect(tx - w - 1, y, tx + w + 1, y + h - 1, 'k');
+    brick_wall(tx - w, y + 1, tx + w, y + h - 2, 'k', last ? 'r' : 'K', last ? 'R' : 'd', 8, 4);
+    int wh = std::max(2, h / 3);
+    for (int wx = -w + 4; wx + 2 <= w - 3; wx += 8) {
+      rect(tx + wx, y + h / 2 - wh / 2, tx + wx + 2, y + h / 2 - wh / 2 + wh - 1, last ? 'R' : 'o');
+      if (h > 10) plot(tx + wx + 1, y + h / 2, 'y');
+    }
+    y += h;
   }
-  // Bare trees and tufts of grass in the foreground.
-  bare_tree(70, 246, 26, -0.12f, 4, 'k');
-  bare_tree(420, 238, 20, 0.15f, 4, 'k');
-  bare_tree(172, 206, 10, 0.05f, 3, 'K');
+  // The frame's window ends at y 245: the amulet's floor must show above it.
+  if (y > 246) throw std::runtime_error("intro_back2.png: the last floor lies behind the frame");
+  disc(tx + 0.5f, y - 4.5f, 2.0f, 'm');  // the amulet's gleam on the last floor
+  plot(tx, y - 5, 'W');
+  // Bare trees on the ground, and tufts of grass along its edge.
+  bare_tree(70, surface(70), 26, -0.12f, 4, 'k');
+  bare_tree(420, surface(420), 20, 0.15f, 4, 'k');
+  bare_tree(176, surface(176), 12, 0.05f, 3, 'K');
   for (int i = 0; i < 40; ++i) {
-    int gx = 36 + (i * 97) % 408, gy = 214 + (i * 53) % 30;
-    plot(gx, gy, 'e');
-    plot(gx + 1, gy - 1, 'e');
-    plot(gx + 2, gy, 'e');
+    int gx = 36 + (i * 97) % 408;
+    if (std::abs(gx - tx) < 20) continue;
+    int gy = surface(gx);
+    plot(gx, gy - 1, 'e');
+    plot(gx + 1, gy - 2, 'f');
+    plot(gx + 2, gy - 1, 'e');
   }
   return b;
 }
@@ -302,6 +344,8 @@ ALLEGRO_BITMAP* ending_picture(context& ctx) {
 // Where the high-score screen writes: its title centred on x 240 from y 8
 // (24 px), the names from x 64 and the scores right-aligned on x 456 in ten
 // rows of 16 px from y 64. Nothing but the plain plaque and rows lies there.
+// The picture tells the player nothing to do: it is the same whether the
+// score won a place (and a name can be typed) or not.
 ALLEGRO_BITMAP* hiscore_back(context& ctx) {
   ALLEGRO_BITMAP* b = new_picture(480, 270);
   brick_wall(0, 0, 479, 269, 'k', 'K', 'd');
@@ -335,7 +379,6 @@ ALLEGRO_BITMAP* hiscore_back(context& ctx) {
     for (int k = 0; k < 4; ++k) plot(bx + 4 + k * 2, 256 - (k % 2), 'r');
     disc(bx + 7.5f, 242, 3, 'y');
   }
-  shadow_text(f, 'G', 'k', 240, 246, ALLEGRO_ALIGN_CENTRE, "Type your name and press ENTER");
   // Held against the promise above: the rows and the plaque's inside must
   // be exactly as laid, so a later decoration cannot cover the writing.
   auto plain = [&](int x0, int y0, int x1, int y1, char c) {
