@@ -126,10 +126,10 @@ TEST_F(killed_write, each_file_is_always_the_old_or_the_new_one) {
 }
 
 TEST_F(killed_write, two_writers_killed_at_random_leave_one_whole_version_of_each_file) {
-  // Two copies of the game writing both files, each also running the
-  // start-up's clean-up now and then as a third copy starting would. The
-  // texts are long, so a writer is often in the middle of one when the
-  // other renames or cleans up.
+  // Two copies of the game writing both files, each running the start-up's
+  // clean-up before each pair of writes, as a copy starting beside the other
+  // does. The texts are long, so a writer is often in the middle of one when
+  // the other renames or cleans up.
   const char* const files[2] = {save_game_file, hiscores_file};
   std::string texts[2][2][2];  // by file, writer and version
   std::set<std::string> versions;
@@ -153,7 +153,7 @@ TEST_F(killed_write, two_writers_killed_at_random_leave_one_whole_version_of_eac
     pid_t writers[2];
     for (int w = 0; w < 2; w++) {
       writers[w] = start_writer([&, w](int i) {
-        if (i % 4 == 3) remove_unfinished_writes();
+        remove_unfinished_writes();
         return replace_file_atomically(files[0], texts[0][w][i % 2]) &&
                replace_file_atomically(files[1], texts[1][w][i % 2]);
       });
