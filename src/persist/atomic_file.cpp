@@ -121,13 +121,12 @@ int create_own_temporary(const std::string& path, std::string& temp) {
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
-    // A file system without locks still gets the save; only the start-up's
-    // clean-up then leaves the file alone, since it cannot take the lock.
-    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    // A start-up's clean-up may have taken the file between its creation and
-    // the lock; it then removed the name, and the write starts again.
-    if (name_is_file(temp, fd)) return fd;
+    // A start-up's clean-up may take the new file between its creation and
+    // the lock; it then removes the name, so the write takes a new one
+    // rather than waiting. A file system without locks still gets the save;
+    // the clean-up then leaves the file alone, since it cannot lock it.
+    const bool taken = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!taken && name_is_file(temp, fd)) return fd;
     close(fd);
   }
   errno = EEXIST;

@@ -126,9 +126,9 @@ TEST_F(failed_write, the_same_writes_succeed_without_the_failure) {
 }
 
 TEST_F(failed_write, nothing_planted_beside_the_files_stops_a_save_or_is_written_through) {
-  // A folder that cannot be removed and a link, under the names of the
-  // temporary shape and under the names a temporary file once had: each
-  // write makes a new file of its own and leaves them all as they were.
+  // A folder that cannot be removed and a link, under names of the temporary
+  // shape and under the file names with ".tmp": each write makes a new file
+  // of its own and leaves them all as they were.
   write_text("elsewhere", "not ours\n");
   for (const char* name : {"savedgame.sav.tmp", "hiscores.lua.1-00000000.tmp"}) {
     ASSERT_EQ(mkdir(name, 0755), 0);
