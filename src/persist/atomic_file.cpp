@@ -105,8 +105,8 @@ std::string random_hex() {
 // True while `name` is still the file open at `fd` (and not a link or a
 // file put there since).
 bool name_is_file(const std::string& name, int fd) {
-  struct stat by_name {
-  }, by_fd{};
+  struct stat by_name {};
+  struct stat by_fd {};
   return lstat(name.c_str(), &by_name) == 0 && fstat(fd, &by_fd) == 0 &&
          by_name.st_dev == by_fd.st_dev && by_name.st_ino == by_fd.st_ino;
 }
@@ -158,7 +158,8 @@ bool replace_file_atomically(const std::string& path, const std::string& content
   std::string temp;
   const int fd = create_own_temporary(path, temp);
   if (fd < 0) {
-    report_not_saved(path, "cannot create " + temp, errno);
+    const int error = errno;
+    report_not_saved(path, "cannot create " + temp, error);
     return false;
   }
   const char* step = nullptr;
