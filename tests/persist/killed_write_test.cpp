@@ -77,7 +77,7 @@ void set_version(int v) {
   _floor = 2 + v;
 }
 
-// The kill loops run a fixed number of rounds (about a second each here) and
+// The kill loops run a fixed number of rounds (a few seconds each here) and
 // require this many of their kills to cut a write short.
 constexpr int rounds = 300;
 constexpr int kills_inside_a_write = 30;
