@@ -1,22 +1,37 @@
 // A crash or a full disk in the middle of a write must not cost the player
-// the previous save or table: the new text goes to a temporary file in the
-// same folder (so the rename cannot cross file systems) and only a complete,
-// flushed file replaces the old one. The temporary name is fixed, so a write
-// cut short leaves at most one file behind, which the next write or start
-// removes.
+// the previous save or table, and neither may a second copy of the game
+// writing the same files. Each write makes a temporary file of its own in
+// the same folder (so the rename cannot cross file systems) under a name
+// nobody else uses, and only a complete, flushed file replaces the old one.
+// The writer holds a lock on its temporary file from creation until after
+// the rename: the kernel drops it when the writer dies, so a start-up can
+// tell a leftover of a killed write from a write in progress.
 #include "persist/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "persist/file_names.h"
 
 namespace {
+
+constexpr const char* temporary_suffix = ".tmp";
+constexpr int random_digits = 8;
+// Every attempt after the first follows a name that something else already
+// holds, which random names make all but impossible: the bound only keeps a
+// folder that refuses every name from holding the game in the loop.
+constexpr int name_attempts = 100;
 
 bool write_all(int fd, const std::string& content) {
   const char* p = content.data();
@@ -59,24 +74,92 @@ std::string folder_of(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void report_not_saved(const std::string& path, const char* step, int error) {
-  std::fprintf(stderr, "-- %s was not saved (%s: %s)\n", path.c_str(), step, std::strerror(error));
+void report_not_saved(const std::string& path, const std::string& step, int error) {
+  std::fprintf(stderr, "-- %s was not saved (%s: %s)\n", path.c_str(), step.c_str(),
+               std::strerror(error));
   std::fflush(stderr);
+}
+
+// The random part of a temporary name. Uniqueness comes from the exclusive
+// creation; randomness only makes a clash with another writer, or with
+// something planted under a name, unlikely.
+std::string random_hex() {
+  unsigned char bytes[random_digits / 2];
+  if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+    // No entropy yet: the clock and a count still differ from call to call.
+    static unsigned count = 0;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const unsigned mix = static_cast<unsigned>(now.tv_nsec) * 2654435761u ^ ++count;
+    std::memcpy(bytes, &mix, sizeof bytes);
+  }
+  static const char hex[] = "0123456789abcdef";
+  std::string s;
+  for (unsigned char b : bytes) {
+    s += hex[b >> 4];
+    s += hex[b & 15];
+  }
+  return s;
+}
+
+// True while `name` is still the file open at `fd` (and not a link or a
+// file put there since).
+bool name_is_file(const std::string& name, int fd) {
+  struct stat by_name {};
+  struct stat by_fd {};
+  return lstat(name.c_str(), &by_name) == 0 && fstat(fd, &by_fd) == 0 &&
+         by_name.st_dev == by_fd.st_dev && by_name.st_ino == by_fd.st_ino;
+}
+
+// Creates and locks a new temporary file for a write of `path`; its name goes
+// to `temp`. -1 with errno set when no file could be made.
+int create_own_temporary(const std::string& path, std::string& temp) {
+  for (int attempt = 0; attempt < name_attempts; attempt++) {
+    temp = path + "." + std::to_string(getpid()) + "-" + random_hex() + temporary_suffix;
+    // EXCL and NOFOLLOW: the text goes to a new file of ours, never through
+    // a file or a link that was already there.
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return -1;
+    // A start-up's clean-up may take the new file between its creation and
+    // the lock; it then removes the name, so the write takes a new one
+    // rather than waiting. A file system without locks still gets the save;
+    // the clean-up then leaves the file alone, since it cannot lock it.
+    const bool taken = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!taken && name_is_file(temp, fd)) return fd;
+    close(fd);
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 }  // namespace
 
-std::string temporary_file_of(const std::string& path) { return path + ".tmp"; }
+bool is_temporary_file_of(const std::string& name, const std::string& file) {
+  const std::string suffix = temporary_suffix;
+  std::size_t i = file.size() + 1;
+  if (name.size() < i || name.compare(0, file.size(), file) != 0 || name[file.size()] != '.')
+    return false;
+  const std::size_t pid_start = i;
+  while (i < name.size() && name[i] >= '0' && name[i] <= '9') i++;
+  const std::size_t pid_digits = i - pid_start;
+  if (pid_digits < 1 || pid_digits > 10 || i >= name.size() || name[i] != '-') return false;
+  i++;
+  for (int d = 0; d < random_digits; d++, i++) {
+    if (i >= name.size()) return false;
+    const char c = name[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return name.size() - i == suffix.size() && name.compare(i, suffix.size(), suffix) == 0;
+}
 
 bool replace_file_atomically(const std::string& path, const std::string& content) {
-  const std::string temp = temporary_file_of(path);
   const file_size_signal_ignored no_signal;
-  // A leftover of a write cut short; EXCL and NOFOLLOW then make sure the
-  // text goes to a new file of ours, not through a link planted there.
-  unlink(temp.c_str());
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  std::string temp;
+  const int fd = create_own_temporary(path, temp);
   if (fd < 0) {
-    report_not_saved(path, ("cannot create " + temp).c_str(), errno);
+    const int error = errno;
+    report_not_saved(path, "cannot create " + temp, error);
     return false;
   }
   const char* step = nullptr;
@@ -85,19 +168,21 @@ bool replace_file_atomically(const std::string& path, const std::string& content
   else if (fsync(fd) != 0)
     step = "cannot flush";
   int error = errno;
-  if (close(fd) != 0 && !step) {
-    step = "cannot write";
-    error = errno;
-  }
   if (!step && std::rename(temp.c_str(), path.c_str()) != 0) {
     step = "cannot rename";
     error = errno;
   }
   if (step) {
+    // Still locked, so the name is this write's own.
     unlink(temp.c_str());
-    report_not_saved(path, (std::string(step) + " " + temp).c_str(), error);
+    close(fd);
+    report_not_saved(path, std::string(step) + " " + temp, error);
     return false;
   }
+  // The lock goes only now, after the rename: until then the clean-up of a
+  // start-up must see the file as a write in progress. The text is flushed
+  // already, so what close reports changes nothing on the disk.
+  close(fd);
   // The rename is only durable once the folder's entry is on the disk. The
   // new file is in place either way, so a folder that cannot be flushed
   // (some file systems refuse it) is not a failed save.
@@ -110,5 +195,26 @@ bool replace_file_atomically(const std::string& path, const std::string& content
 }
 
 void remove_unfinished_writes() {
-  for (const char* file : {save_game_file, hiscores_file}) unlink(temporary_file_of(file).c_str());
+  std::vector<std::string> leftovers;
+  if (DIR* folder = opendir(".")) {
+    while (const dirent* entry = readdir(folder)) {
+      for (const char* file : {save_game_file, hiscores_file})
+        if (is_temporary_file_of(entry->d_name, file)) leftovers.emplace_back(entry->d_name);
+    }
+    closedir(folder);
+  }
+  for (const std::string& name : leftovers) {
+    // NONBLOCK: a planted pipe under the name must not hold up the start.
+    const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    // A lock that cannot be taken belongs to a writer that is still alive.
+    // Taken, it is held until the name is gone, and the name must still be
+    // the file that was locked: a writer that lost the race to lock its own
+    // new file sees the name gone and starts again.
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        name_is_file(name, fd))
+      unlink(name.c_str());
+    close(fd);
+  }
 }

@@ -1,19 +1,30 @@
 #pragma once
-// Replacing a file whole, so a reader never finds half of it.
+// Replacing a file whole, so a reader never finds half of it, with any
+// number of writers in the same folder, each of which may be killed at any
+// moment.
 #include <string>
 
-// Writes `content` to the temporary file beside `path` (its name with
-// ".tmp"), flushes it to the disk, renames it over `path` and flushes the
-// folder, so a completed write survives a power loss. When any step fails,
-// the old file at `path` is left as it was, no temporary file remains, and
-// one "-- " line on standard error says which file was not saved and why;
-// the result is then false. A file-size limit fails the write like a full
-// disk instead of ending the program.
+// Writes `content` to a temporary file of this write's own beside `path`,
+// flushes it to the disk, renames it over `path` and flushes the folder, so
+// a completed write survives a power loss and the rename is the only step
+// that changes `path`. The temporary file is made new (never opened through
+// what is already there, a planted link included) and stays locked until it
+// has been renamed or removed, which tells the start-up's clean-up that its
+// writer is alive. When any step fails, the old file at `path` is left as it
+// was, this write's temporary file is removed, and one "-- " line on standard
+// error says which file was not saved and why; the result is then false. A
+// file-size limit fails the write like a full disk instead of ending the
+// program.
 bool replace_file_atomically(const std::string& path, const std::string& content);
 
-// The temporary file that a write of `path` uses.
-std::string temporary_file_of(const std::string& path);
+// True when `name` (a name in the folder of `file`, without the folder) has
+// the one shape a write of `file` gives its temporary file: the name of
+// `file`, a dot, the writer's process id, a dash, eight lower-case hex
+// digits and ".tmp", as in "savedgame.sav.4242-0123abcd.tmp".
+bool is_temporary_file_of(const std::string& name, const std::string& file);
 
-// Removes what a write cut short (the program killed between creating the
-// temporary file and the rename) left of the game's two files.
+// Removes what writes cut short (their program killed between creating the
+// temporary file and the rename) left of the game's two files in the
+// working folder: only names of the temporary shape that are regular files
+// no live writer holds. Nothing else in the folder is touched.
 void remove_unfinished_writes();

@@ -35,7 +35,8 @@ void obj_main::start_values() {
   player.level = 1;
   player.experience = 0;
   player.score = 0;
-  // A write cut short by a kill leaves its temporary file; this is the one
+  // A write cut short by a kill leaves its temporary file; a write still in
+  // progress in another copy of the game is left alone. This is the one
   // place that runs before any read or write of the game's files.
   remove_unfinished_writes();
   // The high-score table is read before the media library starts.
