@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* file = size > 0 && (data[0] & 1) ? save_game_file : hiscores_file;
   player.maxhealth = player.health = 10;
   _floor = 1;
-  run_script_text(file, std::string_view(reinterpret_cast<const char*>(data), size));
+  run_script_text(file, std::string_view(reinterpret_cast<const char*>(data), size),
+                  load_clock::now() + load_time_budget);
   if (!values_in_range()) std::abort();
   return 0;
 }
