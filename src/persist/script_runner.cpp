@@ -16,14 +16,14 @@
 
 namespace {
 
-// Both scripts need a few thousand instructions, a few kilobytes and well
-// under a millisecond.
-constexpr long instruction_budget = 10'000'000;
+// Both scripts need a few hundred instructions, a few kilobytes and well
+// under a millisecond. With the clock read at every instruction, a million
+// end an endless loop in about 50 ms (100 ms under the sanitizers).
+constexpr long instruction_budget = 1'000'000;
 constexpr std::size_t memory_cap = script_file_cap;
-// The clock is read every this many instructions. The slowest instruction
-// (comparing two texts of half the memory cap) takes a few milliseconds, so
-// a run ends that close to its deadline; the clock read costs less than the
-// instruction.
+// The clock is read at every instruction: the slowest (comparing two texts
+// of half the memory cap) takes a few milliseconds, so a run ends that close
+// to its deadline, and a hundred of them would overshoot it by a third.
 constexpr int hook_period = 1;
 // The compiler is fed the text in pieces of this size, the clock read before
 // each. The compile time of some texts grows with the square of their

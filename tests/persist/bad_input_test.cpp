@@ -139,30 +139,31 @@ TEST_F(bad_input, a_save_that_cannot_be_loaded_is_refused_and_kept) {
   const std::string calls =
       "get_player_status(50,40,9,8,7,6,5,4,3)\nset_inventory(1, 7)\nset_inventory(21, 6)\n"
       "equip(1,2,3,9)\nset_scores(99)\nset_names('X')\nset_floor(5)\n";
+  const char* broken = "Savedgame.sav can't be loaded.";
+  const char* closed = "Savedgame.sav can't be opened.";
   const struct {
     const char* what;
     std::string text;
     const char* heading;
+    bool (*spoil)() = nullptr;  // after writing the text; false: not possible here
   } cases[] = {
-      {"a syntax error on its one line", "get_player_status(50,40",
-       "Savedgame.sav can't be loaded."},
-      {"a call of a missing function", calls + "print('x')", "Savedgame.sav can't be loaded."},
-      {"an endless loop", calls + "while true do end", "Savedgame.sav can't be loaded."},
-      {"a text the clock stops", calls + "local a x = a" + repeat(" or a", 250'000),
-       "Savedgame.sav can't be loaded."},
-      {"larger than 4 MB", calls, "Savedgame.sav can't be loaded."},
-      {"unreadable", calls, "Savedgame.sav can't be opened."},
+      {"a syntax error on its one line", "get_player_status(50,40", broken},
+      {"a call of a missing function", calls + "print('x')", broken},
+      {"an endless loop", calls + "while true do end", broken},
+      {"a text the clock stops", calls + "local a x = a" + repeat(" or a", 250'000), broken},
+      {"larger than 4 MB", calls, broken, [] { return truncate("savedgame.sav", 5 << 20) == 0; }},
+      // Root reads a file of any mode, so that case needs another user.
+      {"unreadable", calls, closed,
+       [] { return geteuid() != 0 && chmod("savedgame.sav", 0) == 0; }},
+      {"a link to itself", "", closed,
+       [] {
+         return unlink("savedgame.sav") == 0 && symlink("savedgame.sav", "savedgame.sav") == 0;
+       }},
   };
   for (const auto& c : cases) {
     harness::start_game();
     write_text("savedgame.sav", c.text);
-    if (std::string(c.what) == "larger than 4 MB") {
-      ASSERT_EQ(truncate("savedgame.sav", 5 << 20), 0);
-    }
-    if (std::string(c.what) == "unreadable") {
-      if (geteuid() == 0) continue;  // root reads it all the same
-      ASSERT_EQ(chmod("savedgame.sav", 0), 0);
-    }
+    if (c.spoil && !c.spoil()) continue;
     const std::string bytes = read_text("savedgame.sav");
     scene = scene_title;
     pos = 1;
@@ -191,6 +192,7 @@ TEST_F(bad_input, a_save_that_cannot_be_loaded_is_refused_and_kept) {
     EXPECT_EQ(name_hiscores[0], "") << c.what;
     chmod("savedgame.sav", 0644);
     EXPECT_EQ(read_text("savedgame.sav"), bytes) << c.what;
+    unlink("savedgame.sav");
   }
 }
 
