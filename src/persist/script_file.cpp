@@ -21,6 +21,7 @@ script_file read_script_file(const char* file) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer that never comes.
   const int fd = open(file, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
+    f.missing = errno == ENOENT;
     f.error = failure("open", file, std::strerror(errno));
     return f;
   }

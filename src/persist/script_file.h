@@ -6,7 +6,8 @@
 
 // What reading a script file gave: its text, or why there is none.
 struct script_file {
-  bool opened = false;  // false: missing, not a regular file, or not permitted
+  bool opened = false;   // false: missing, not a regular file, or not permitted
+  bool missing = false;  // nothing at all has the name
   std::string text;
   std::string error;  // empty when the whole text was read
 };

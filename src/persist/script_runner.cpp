@@ -1,7 +1,8 @@
 // The files are the player's to edit, so nothing a script does may hold up
 // the game: a precompiled chunk is refused (a crafted one can crash the
-// interpreter), and an endless loop, a memory bomb or work that grows with a
-// text's length is stopped like any broken script.
+// interpreter), and an endless loop, a memory bomb, work that grows with a
+// text's length or a text that takes long to compile is stopped like any
+// broken script.
 #include "persist/script_runner.h"
 
 #include <chrono>
@@ -15,23 +16,49 @@
 
 namespace {
 
-using run_clock = std::chrono::steady_clock;
-
-// Both scripts need a few thousand instructions, a few kilobytes and well
-// under a millisecond.
-constexpr long instruction_budget = 10'000'000;
+// Both scripts need a few hundred instructions, a few kilobytes and well
+// under a millisecond. With the clock read at every instruction, a million
+// end an endless loop in about 50 ms (100 ms under the sanitizers).
+constexpr long instruction_budget = 1'000'000;
 constexpr std::size_t memory_cap = script_file_cap;
-constexpr int time_budget_ms = 1000;
-// The clock is read every this many instructions. One instruction copies at
-// most the memory cap (a concatenation), well under a millisecond, so a run
-// ends within a few milliseconds of its time budget.
-constexpr int hook_period = 100;
+// The clock is read at every instruction: the slowest (comparing two texts
+// of half the memory cap) takes a few milliseconds, so a run ends that close
+// to its deadline, and a hundred of them would overshoot it by a third.
+constexpr int hook_period = 1;
+// The compiler is fed the text in pieces of this size, the clock read before
+// each. The compile time of some texts grows with the square of their
+// length (a long chain of "or"), so a piece fed at the deadline must be short
+// for its compile to end soon after.
+constexpr std::size_t compile_piece = 1024;
 
 struct run_budget {
   std::size_t used = 0;  // bytes held by the interpreter state
   long instructions = 0;
-  run_clock::time_point deadline;
+  load_clock::time_point deadline;
 };
+
+// Hands the compiler the text piece by piece until the deadline, then an end
+// of text; the run is then refused whatever the compiler made of the part it
+// got.
+struct piece_reader {
+  std::string_view rest;
+  load_clock::time_point deadline;
+  bool late = false;
+};
+
+const char* read_piece(lua_State*, void* ud, std::size_t* size) {
+  auto* r = static_cast<piece_reader*>(ud);
+  *size = 0;
+  if (r->rest.empty()) return nullptr;
+  if (load_clock::now() > r->deadline) {
+    r->late = true;
+    return nullptr;
+  }
+  const std::string_view piece = r->rest.substr(0, compile_piece);
+  r->rest.remove_prefix(piece.size());
+  *size = piece.size();
+  return piece.data();
+}
 
 void* capped_alloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
   auto* budget = static_cast<run_budget*>(ud);
@@ -48,6 +75,8 @@ void* capped_alloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
   return block;
 }
 
+constexpr int time_budget_ms = static_cast<int>(load_time_budget.count());
+
 void budget_hook(lua_State* L, lua_Debug*) {
   void* ud = nullptr;
   lua_getallocf(L, &ud);
@@ -55,37 +84,43 @@ void budget_hook(lua_State* L, lua_Debug*) {
   budget->instructions += hook_period;
   if (budget->instructions >= instruction_budget)
     luaL_error(L, "script stopped after %d instructions", static_cast<int>(instruction_budget));
-  if (run_clock::now() > budget->deadline)
+  if (load_clock::now() > budget->deadline)
     luaL_error(L, "script stopped after %d ms", time_budget_ms);
 }
 
 // As the interpreter's own file loader does: a UTF-8 byte-order mark (which
 // editors put in front) is skipped, and a first line starting with '#' is
 // skipped but for its line end, so line numbers stay right.
-std::string chunk_text(std::string_view text) {
+std::string_view chunk_text(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  if (text.empty() || text[0] != '#') return std::string(text);
+  if (text.empty() || text[0] != '#') return text;
   const std::size_t end = text.find('\n');
-  return end == std::string_view::npos ? std::string("\n") : std::string(text.substr(end));
+  return end == std::string_view::npos ? std::string_view("\n") : text.substr(end);
 }
 
 }  // namespace
 
-void run_script_text(const char* file, std::string_view text) {
+bool run_script_text(const char* file, std::string_view text, load_clock::time_point deadline) {
   run_budget budget;
-  budget.deadline = run_clock::now() + std::chrono::milliseconds(time_budget_ms);
+  budget.deadline = deadline;
   lua_State* L = lua_newstate(capped_alloc, &budget);
   if (!L) {
     std::fprintf(stderr, "-- not enough memory\n");
     std::fflush(stderr);
-    return;
+    return false;
   }
   lua_sethook(L, budget_hook, LUA_MASKCOUNT, hook_period);
   register_script_functions(L);
-  const std::string chunk = chunk_text(text);
+  piece_reader reader{chunk_text(text), deadline};
   const std::string name = std::string("@") + file;
-  int status = luaL_loadbufferx(L, chunk.data(), chunk.size(), name.c_str(), "t");
+  int status = lua_load(L, read_piece, &reader, name.c_str(), "t");
+  if (reader.late) {
+    lua_settop(L, 0);  // the chunk of a part, or the error it gave
+    lua_pushfstring(L, "script stopped after %d ms", time_budget_ms);
+    status = LUA_ERRRUN;
+  }
   if (status == LUA_OK) status = lua_pcall(L, 0, LUA_MULTRET, 0);
   app.report_errors(L, status);
   lua_close(L);
+  return status == LUA_OK;
 }

@@ -1,10 +1,19 @@
 #pragma once
 // Running a script text of one of the game's two files.
+#include <chrono>
 #include <string_view>
+
+using load_clock = std::chrono::steady_clock;
+
+// The whole load of one file, from opening it to the end of its run, the
+// compile included. A load still busy then is stopped like a broken script;
+// it ends within a few milliseconds after.
+constexpr std::chrono::milliseconds load_time_budget{1000};
 
 // Runs `text` in a fresh interpreter state that knows nothing but the six
 // script functions, held to plain text and to limits of memory, instructions
-// and wall-clock time. A script that fails or is stopped leaves one error line
-// on standard error; the calls it made before stay. `file` names the chunk in
-// the error messages, as the interpreter's file loader would.
-void run_script_text(const char* file, std::string_view text);
+// and wall-clock time (up to `deadline`). A script that fails or is stopped
+// leaves one error line on standard error and gives false; the calls it made
+// before stay. `file` names the chunk in the error messages, as the
+// interpreter's file loader would.
+bool run_script_text(const char* file, std::string_view text, load_clock::time_point deadline);

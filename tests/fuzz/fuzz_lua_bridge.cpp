@@ -1,13 +1,15 @@
 // Fuzz target of the script bridge: any bytes as the high-score script or the
 // save game must end in a return, never a crash, a hang or a leak, and leave
-// the loaded values in their ranges. The limits of the bridge (text only, an
-// instruction budget, a time budget, a memory cap) are what keep the endless
-// and the greedy inputs short.
+// the loaded values in their ranges, within the time bound of a load. The
+// limits of the bridge (text only, an instruction budget, a time budget for
+// compile and run, a memory cap) are what keep the endless, the slow and the
+// greedy inputs short.
 //
 // The text is run as the bridge runs a file it has read, with no file of its
 // own: nothing is written, so the working directory (where libFuzzer's crash
 // files go) stays the one the fuzzer was started in. The error line of every
 // broken input goes to standard error, which -close_fd_mask=2 silences.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,7 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* file = size > 0 && (data[0] & 1) ? save_game_file : hiscores_file;
   player.maxhealth = player.health = 10;
   _floor = 1;
-  run_script_text(file, std::string_view(reinterpret_cast<const char*>(data), size));
+  // A load ends a few milliseconds after its budget; one that takes longer,
+  // compile or run, is a finding like a crash.
+  constexpr auto load_bound = load_time_budget + std::chrono::milliseconds(100);
+  const load_clock::time_point start = load_clock::now();
+  run_script_text(file, std::string_view(reinterpret_cast<const char*>(data), size),
+                  start + load_time_budget);
+  if (load_clock::now() - start > load_bound) std::abort();
   if (!values_in_range()) std::abort();
   return 0;
 }

@@ -58,8 +58,9 @@ platform_hooks scripted() {
     return true;
   };
   h.read_keyboard = [](ALLEGRO_KEYBOARD_STATE* st) { *st = held; };
-  h.message_box = [](const char* title, const char*, const char*, int) {
+  h.message_box = [](const char* title, const char* heading, const char*, int) {
     seen.boxes.emplace_back(title);
+    seen.headings.emplace_back(heading);
     if (box_answers.empty()) return 0;
     int a = box_answers.front();
     box_answers.pop_front();

@@ -17,8 +17,9 @@ namespace harness {
 
 // What the platform seams saw since the last reset.
 struct record {
-  std::vector<std::string> boxes;   // titles of the message boxes shown
-  std::vector<std::string> sounds;  // effect files started
+  std::vector<std::string> boxes;     // titles of the message boxes shown
+  std::vector<std::string> headings;  // and their headings, in the same order
+  std::vector<std::string> sounds;    // effect files started
   int flips = 0;
   double rested = 0;  // seconds the game asked to sleep
   int relaunches = 0;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <string>
 
@@ -39,6 +40,12 @@ std::string save_with(const std::string& status, const std::string& floor = "2")
          floor + ")\n-- end of file";
 }
 
+std::string repeat(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; i++) r += s;
+  return r;
+}
+
 }  // namespace
 
 TEST_F(bad_input, the_endless_loop_ends_on_the_instruction_budget) {
@@ -63,15 +70,17 @@ TEST_F(bad_input, only_a_regular_file_is_loaded) {
        }},
   };
   for (const auto& k : kinds) {
-    // The save: the missing-save box and nothing else, so the title stays.
+    // The save: a box that does not call it missing, and nothing else, so
+    // the title stays.
     ASSERT_EQ(k.make("savedgame.sav"), 0) << k.what;
-    harness::seen.boxes.clear();
+    harness::seen = {};
     const run_output save = run_file("savedgame.sav");
     EXPECT_EQ(save.result, -1) << k.what;
     EXPECT_EQ(save.out, "") << k.what;
     EXPECT_EQ(save.err, "") << k.what;
     ASSERT_EQ(harness::seen.boxes.size(), 1u) << k.what;
-    EXPECT_EQ(harness::seen.boxes[0], "File not found.");
+    EXPECT_EQ(harness::seen.boxes[0], "File not loaded.");
+    EXPECT_EQ(harness::seen.headings[0], "Savedgame.sav can't be opened.");
     // The table: loaded like a missing file, one error line.
     ASSERT_EQ(k.make("hiscores.lua"), 0) << k.what;
     hiscores[0] = 5;
@@ -83,6 +92,110 @@ TEST_F(bad_input, only_a_regular_file_is_loaded) {
     std::system("rm -rf savedgame.sav hiscores.lua fifo");
   }
   alarm(0);
+}
+
+// Texts whose compile or run time grows far faster than their length: each
+// load, as the start-up's table and as LOAD GAME's save, is stopped by the
+// clock. The figure allows for a loaded machine; a load ends a few
+// milliseconds after its second, under the sanitizers too, since the
+// interpreter itself is not instrumented.
+TEST_F(bad_input, every_load_ends_within_its_time_bound) {
+  constexpr double load_bound_s = 1.1;
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      // About 90 s and 11 s of compiling without the bound.
+      {"a chain of or, 1.25 MB", "local a x = a" + repeat(" or a", 250'000)},
+      {"a chain of and, 480 KB", "local a x = a" + repeat(" and a", 80'000)},
+      {"a chain of elseif, 2.8 MB",
+       "local a if a then" + repeat(" elseif a then", 200'000) + " end"},
+      // Few instructions, each one slow: 2 MB of zero bytes compared.
+      {"comparing 2 MB texts",
+       "local t = '\\0' for i = 1, 21 do t = t .. t end while true do local _ = t < t end"},
+  };
+  for (const char* file : {"hiscores.lua", "savedgame.sav"}) {
+    for (const auto& c : cases) {
+      const std::string what = std::string(file) + ", " + c.what;
+      write_text(file, "set_scores(7)\n" + c.text);
+      hiscores[0] = 3;
+      const auto t0 = std::chrono::steady_clock::now();
+      const run_output r = run_file(file);
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      EXPECT_LT(s, load_bound_s) << what;
+      EXPECT_NE(r.err.find("script stopped after 1000 ms"), std::string::npos) << what << r.err;
+      EXPECT_TRUE(one_error_line(r.err)) << what << ": " << r.err;
+      // A table stopped while running keeps what ran; nothing else does.
+      const bool ran =
+          std::string(file) == "hiscores.lua" && c.text.find("while") != std::string::npos;
+      EXPECT_EQ(hiscores[0], ran ? 7 : 3) << what;
+    }
+  }
+}
+
+// LOAD GAME on a save that is there but cannot be used: refused on screen
+// like a missing one, the title menu kept, nothing of the save applied, and
+// the file left for the player to mend.
+TEST_F(bad_input, a_save_that_cannot_be_loaded_is_refused_and_kept) {
+  // Every script function, then a stop.
+  const std::string calls =
+      "get_player_status(50,40,9,8,7,6,5,4,3)\nset_inventory(1, 7)\nset_inventory(21, 6)\n"
+      "equip(1,2,3,9)\nset_scores(99)\nset_names('X')\nset_floor(5)\n";
+  const char* broken = "Savedgame.sav can't be loaded.";
+  const char* closed = "Savedgame.sav can't be opened.";
+  const struct {
+    const char* what;
+    std::string text;
+    const char* heading;
+    bool (*spoil)() = nullptr;  // after writing the text; false: not possible here
+  } cases[] = {
+      {"a syntax error on its one line", "get_player_status(50,40", broken},
+      {"a call of a missing function", calls + "print('x')", broken},
+      {"an endless loop", calls + "while true do end", broken},
+      {"a text the clock stops", calls + "local a x = a" + repeat(" or a", 250'000), broken},
+      {"larger than 4 MB", calls, broken, [] { return truncate("savedgame.sav", 5 << 20) == 0; }},
+      // Root reads a file of any mode, so that case needs another user.
+      {"unreadable", calls, closed,
+       [] { return geteuid() != 0 && chmod("savedgame.sav", 0) == 0; }},
+      {"a link to itself", "", closed,
+       [] {
+         return unlink("savedgame.sav") == 0 && symlink("savedgame.sav", "savedgame.sav") == 0;
+       }},
+  };
+  for (const auto& c : cases) {
+    harness::start_game();
+    write_text("savedgame.sav", c.text);
+    if (c.spoil && !c.spoil()) continue;
+    const std::string bytes = read_text("savedgame.sav");
+    scene = scene_title;
+    pos = 1;
+    harness::hold({ALLEGRO_KEY_ENTER});
+    testing::internal::CaptureStderr();
+    harness::frame();
+    const std::string err = testing::internal::GetCapturedStderr();
+    harness::hold({});
+    harness::frames(3);
+    EXPECT_EQ(scene, scene_title) << c.what;
+    ASSERT_EQ(harness::seen.boxes.size(), 1u) << c.what;
+    EXPECT_EQ(harness::seen.boxes[0], "File not loaded.") << c.what;
+    EXPECT_EQ(harness::seen.headings[0], c.heading) << c.what;
+    EXPECT_TRUE(err.empty() || one_error_line(err)) << c.what << ": " << err;
+    // The start values, as before LOAD GAME.
+    EXPECT_EQ(player.maxhealth, 10) << c.what;
+    EXPECT_EQ(player.health, 10) << c.what;
+    EXPECT_EQ(player.level, 1) << c.what;
+    EXPECT_EQ(player.score, 0u) << c.what;
+    EXPECT_EQ(*inventory.slot(1), 1) << c.what;
+    EXPECT_EQ(*inventory.slot(21), 0) << c.what;
+    EXPECT_EQ(inventory.wpn_id, 0) << c.what;
+    EXPECT_EQ(inventory.current_item, 4) << c.what;
+    EXPECT_EQ(_floor, 1) << c.what;
+    EXPECT_EQ(hiscores[0], 0) << c.what;
+    EXPECT_EQ(name_hiscores[0], "") << c.what;
+    chmod("savedgame.sav", 0644);
+    EXPECT_EQ(read_text("savedgame.sav"), bytes) << c.what;
+    unlink("savedgame.sav");
+  }
 }
 
 TEST_F(bad_input, a_file_larger_than_the_bound_is_not_read) {

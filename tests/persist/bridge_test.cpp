@@ -187,10 +187,12 @@ TEST_F(bridge, hostile_scripts_end_soon_with_an_error_line_and_keep_earlier_call
       const auto t0 = std::chrono::steady_clock::now();
       const run_output r = run_file(file);
       const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      EXPECT_EQ(r.result, 0) << what;
+      // The table keeps what ran before the stop; a save counts only whole.
+      const bool save = std::string(file) == "savedgame.sav";
+      EXPECT_EQ(r.result, save ? -1 : 0) << what;
       EXPECT_TRUE(one_error_line(r.err)) << what << ": " << r.err;
-      EXPECT_LT(s, 1.5) << what;                  // the time budget is one second
-      EXPECT_EQ(_floor, c.body ? 3 : 1) << what;  // a syntax error runs nothing
+      EXPECT_LT(s, 1.5) << what;                           // the time budget is one second
+      EXPECT_EQ(_floor, c.body && !save ? 3 : 1) << what;  // a syntax error runs nothing
     }
   }
   // The game goes on: the next script runs normally.
@@ -216,7 +218,7 @@ TEST_F(bridge, a_precompiled_chunk_is_refused) {
   _floor = 0;
   write_text("savedgame.sav", chunk);
   const run_output r = run_file("savedgame.sav");
-  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.result, -1);
   EXPECT_TRUE(one_error_line(r.err)) << r.err;
   EXPECT_NE(r.err.find("binary"), std::string::npos) << r.err;
   EXPECT_EQ(_floor, 0);

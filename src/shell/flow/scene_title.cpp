@@ -54,7 +54,7 @@ void obj_main::logic_title() {
         scene = scene_game;  // the game's logic, later in this pass, starts its music
         music_stop();
       }
-      // A missing save game has shown its box; the menu and its music stay.
+      // A save missing or unusable has shown its box; the menu and its music stay.
     }
     enter_down = true;
     paused = false;
