@@ -72,7 +72,8 @@ done < <(find . -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' \) | so
 if [[ -n $objects ]]; then
   # One line per object: its file, its source and its layer.
   map=$(mktemp)
-  trap 'rm -f "$map"' EXIT
+  symbols=$(mktemp)
+  trap 'rm -f "$map" "$symbols"' EXIT
   while IFS= read -r obj; do
     rel=${obj#./}
     rel=${rel%.o}
@@ -83,8 +84,6 @@ if [[ -n $objects ]]; then
   # Without objects nothing would be checked: a moved build folder must not pass.
   [[ -s $map ]] || fault "no objects under $objects: build the game first"
   # nm -P -A: "OBJECT: SYMBOL TYPE ...". An nm that fails must not pass.
-  symbols=$(mktemp)
-  trap 'rm -f "$map" "$symbols"' EXIT
   if [[ -s $map ]] && ! cut -d' ' -f1 "$map" | xargs nm -P -A >"$symbols"; then
     fault "nm could not read the objects under $objects"
   elif [[ -s $map ]]; then
