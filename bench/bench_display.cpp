@@ -91,7 +91,7 @@ BENCHMARK(BM_PanelPartDisplay)->Unit(benchmark::kMillisecond)->Iterations(2000);
 // set it; false when the window did not take it.
 bool window_size(int w, int h) {
   if (!al_resize_display(display, w, h)) return false;
-  game_window.resized(display);
+  game_window.resized();
   return al_get_display_width(display) == w && al_get_display_height(display) == h;
 }
 

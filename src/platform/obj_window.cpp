@@ -22,7 +22,14 @@ window_rect obj_window::fit(int window_w, int window_h) {
   return {(window_w - w) / 2, (window_h - h) / 2, w, h};
 }
 
-void obj_window::resized(ALLEGRO_DISPLAY* d) {
+void obj_window::open(ALLEGRO_DISPLAY* d) {
+  display = d;
+  resized();  // the acknowledgement reads the size the window really has
+}
+
+void obj_window::resized() {
+  ALLEGRO_DISPLAY* d = display;
+  if (!d) return;
   al_acknowledge_resize(d);
   const int w = al_get_display_width(d), h = al_get_display_height(d);
   shown = fit(w, h);
@@ -48,14 +55,14 @@ void obj_window::resized(ALLEGRO_DISPLAY* d) {
   al_set_target_bitmap(scaled ? canvas : al_get_backbuffer(d));
 }
 
-void obj_window::present(ALLEGRO_DISPLAY* d) {
+void obj_window::present() {
   if (!scaled) {
     al_flip_display();
     return;
   }
   ALLEGRO_STATE saved;
   al_store_state(&saved, ALLEGRO_STATE_TARGET_BITMAP | ALLEGRO_STATE_BLENDER);
-  al_set_target_backbuffer(d);
+  al_set_target_backbuffer(display);
   if (bars) al_clear_to_color(al_map_rgb(0, 0, 0));
   // A plain copy: the canvas's alpha must not let the bars through.
   al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
@@ -67,6 +74,7 @@ void obj_window::present(ALLEGRO_DISPLAY* d) {
 }
 
 void obj_window::release() {
+  display = nullptr;
   if (!canvas) return;
   if (al_get_target_bitmap() == canvas) {
     ALLEGRO_DISPLAY* d = al_get_current_display();

@@ -7,16 +7,14 @@
 #include "platform/obj_window.h"
 #include "platform/relaunch.h"
 
-extern ALLEGRO_DISPLAY* display;
-
 namespace {
 
 void real_rest(double seconds) { al_rest(seconds); }
 
 // Scaled to the window's size when it is not the start size.
-void real_flip() { game_window.present(display); }
+void real_flip() { game_window.present(); }
 
-void real_resized() { game_window.resized(display); }
+void real_resized() { game_window.resized(); }
 
 bool real_poll_event(ALLEGRO_EVENT_QUEUE* queue, int* type) {
   ALLEGRO_EVENT ev;
@@ -28,7 +26,7 @@ bool real_poll_event(ALLEGRO_EVENT_QUEUE* queue, int* type) {
 void real_read_keyboard(ALLEGRO_KEYBOARD_STATE* state) { al_get_keyboard_state(state); }
 
 int real_message_box(const char* title, const char* heading, const char* text, int flags) {
-  return al_show_native_message_box(display, title, heading, text, nullptr, flags);
+  return al_show_native_message_box(game_window.display, title, heading, text, nullptr, flags);
 }
 
 std::time_t real_clock() { return std::time(nullptr); }

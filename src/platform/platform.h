@@ -8,12 +8,15 @@
 
 struct platform_hooks {
   void (*rest)(double seconds);  // al_rest
-  void (*flip)();                // al_flip_display
+  // Presents the finished frame through game_window.present: the flip alone
+  // at the start size, the picture scaled to the window at any other.
+  void (*flip)();
   // One non-blocking poll of the window's queue; true and the event type when
   // an event was taken.
   bool (*poll_event)(ALLEGRO_EVENT_QUEUE* queue, int* type);
   void (*read_keyboard)(ALLEGRO_KEYBOARD_STATE* state);  // al_get_keyboard_state
-  // A modal native message box; returns the button pressed (1 = Yes / OK).
+  // A modal native message box over the game's window; returns the button
+  // pressed (1 = Yes / OK).
   int (*message_box)(const char* title, const char* heading, const char* text, int flags);
   std::time_t (*clock)();  // calendar seconds, time(0)
   void (*relaunch)();      // start a fresh copy of the game

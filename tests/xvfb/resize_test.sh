@@ -5,8 +5,9 @@
 # with black bars, shrink to fit a window smaller than itself, and come back
 # pixel for pixel at the start size. The title menu is the reference: it is
 # still, so each window shot can be held against the same 480 x 270 frame.
-# Also: the scaled game keeps its keys and its quit question, and a game that
-# found no sound device says so in one line, without the drivers' noise.
+# Also: the scaled game keeps its keys and its quit question, a game that
+# found no sound device says so in one line, without the drivers' noise, and
+# a window sized the moment it opens shows its first pictures fitted.
 set -euo pipefail
 exe=$1
 game_dir=$2
@@ -158,6 +159,58 @@ if grep -q "without sound" "$work/game.log"; then
     bash -c "! grep -E '^(ALSA lib|AL lib)' '$work/game.log'"
 fi
 cp "$work/game.log" "$art/game.log"
+
+# A window manager that sizes the window as it opens (tiling, maximise on
+# open) does so before the game has an event queue to hear it. The game is
+# stopped the moment its window shows, the window sized, the game let go: its
+# first pictures must already fill the window.
+window_at_once() {  # PID: the game's window, searched without a pause
+  local id end=$((SECONDS + 60))
+  while ((SECONDS < end)); do
+    id=$(xdotool search --onlyvisible --name keldrum 2>/dev/null | head -1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    kill -0 "$1" 2>/dev/null || return 1
+  done
+  return 1
+}
+copy_game
+(cd "$work/game" && exec ./keldrum) >"$art/game_sized_at_open.log" 2>&1 &
+game_pid=$!
+win=$(window_at_once "$game_pid") || { echo "FAIL: no game window"; exit 1; }
+kill -STOP "$game_pid"
+check "sized as it opens: the window takes 1100 x 700" resize 1100 700
+kill -CONT "$game_pid"
+
+# The splash's logo (drawn at (120, 103) in the picture) lies doubled at
+# (310, 286), and nothing else shows: not left unscaled in a corner.
+logo_w=$($IM/identify -format '%w' "$game_dir/qvr_logo.png")
+logo_h=$($IM/identify -format '%h' "$game_dir/qvr_logo.png")
+logo_place="$((2 * logo_w))x$((2 * logo_h))+310+286"
+splash_fits() {
+  local box
+  box=$($IM/convert "$1" -format '%@' info:)
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  local w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+  ((x >= 310 && y >= 286 && x + w <= 310 + 2 * logo_w && y + h <= 286 + 2 * logo_h)) || return 1
+  $IM/convert "$1" -crop "$logo_place" +repage "$work/inner.png"
+  $IM/convert "$work/inner.png" -sample 50% -sample 200% "$work/blocks.png"
+  same "$work/inner.png" "$work/blocks.png"
+}
+first_picture() {  # the first window shot that is not black
+  for _ in $(seq 150); do
+    shot "$art/first.png"
+    not_black "$art/first.png" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+check "... the first picture shows" first_picture
+check "... the splash logo twice its size where the fit puts it, nothing beside it" \
+  splash_fits "$art/first.png"
+check "... the title menu every pixel doubled, centred at (70, 80), black bars" \
+  settle early_title at_factor 2 70 80
+stop "$game_pid"
+game_pid=""
 
 echo "screenshots in $art"
 echo "$passes passed, $fails failed"

@@ -105,6 +105,9 @@ int obj_main::allegro_init() {
   events = al_create_event_queue();
   if (!events) return failed("make the window's event queue");
   al_register_event_source(events, al_get_display_event_source(display));
+  // From here each resize reaches the queue; one made since the window
+  // opened did not, so the picture's layout starts from the real size.
+  game_window.open(display);
   if (!al_install_keyboard() || !al_install_mouse()) return failed("read the keyboard and mouse");
   return 0;
 }
