@@ -109,7 +109,9 @@ void tornado_pull(float& x, float& y) {
 }
 
 bool boomerang_hit(monster_body m, float w, int from, bool knock) {
-  if (brang.off || !boxes_overlap(brang.x, brang.y, 12, 12, m.x, m.y, w, w)) return false;
+  if (brang.off ||
+      !boxes_overlap(brang.x, brang.y, obj_boomerang::size, obj_boomerang::size, m.x, m.y, w, w))
+    return false;
   m.hp -= 4 * (player.brang_atk + player.strength);
   hit_flash_restart(m.damaged_frame, from);
   if (knock) knock_back(m.x, m.y);

@@ -23,8 +23,8 @@ void solid_tile_block(solid_tile t, float wx, float wy) {
   for (obj_enemy_slime& s : slimes)
     if (boxes_overlap(s.x, s.y, wx, wy)) push_out(s.x, s.y, wx, wy);
   // A resting boomerang counts too: its position is where its flight ended.
-  if (wx < brang.x + 12 && brang.x < wx + tile_size && wy < brang.y + 12 &&
-      brang.y < wy + tile_size) {
+  if (boxes_overlap(brang.x, brang.y, obj_boomerang::size, obj_boomerang::size, wx, wy, tile_size,
+                    tile_size)) {
     t.destroyed = true;
     brang.off = true;
     brang.timer = 0;

@@ -1,7 +1,9 @@
 #pragma once
 class obj_boomerang {
  public:
-  float x;  // world pixel of the 12 x 12 box's left edge
+  static constexpr int size = 12;  // the side of its square box
+
+  float x;  // world pixel of the box's left edge
   float y;
   bool key_down;  // latch of LEFT CONTROL
   bool off;       // no flight runs

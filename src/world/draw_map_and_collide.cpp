@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr float brang_size = 12;  // the boomerang's box
-
 // Cells of the tile sheet's top row.
 enum cell : int { cell_ground, cell_wall_side, cell_wall_face, cell_wall_cap };
 
@@ -36,8 +34,8 @@ void draw_cell(ALLEGRO_BITMAP* sheet, cell c, float sx, float sy) {
 void walls(int x, int y) {
   const float sx = static_cast<float>(tile_size * x), sy = static_cast<float>(tile_size * y);
   // The boomerang's flight ends at a wall; it is not pushed.
-  if (brang.x + brang_size > sx && sx + tile_size > brang.x && brang.y + brang_size > sy &&
-      sy + tile_size > brang.y) {
+  if (boxes_overlap(brang.x, brang.y, obj_boomerang::size, obj_boomerang::size, sx, sy, tile_size,
+                    tile_size)) {
     brang.off = true;
     brang.timer = 0;
   }
