@@ -164,19 +164,11 @@ cp "$work/game.log" "$art/game.log"
 # open) does so before the game has an event queue to hear it. The game is
 # stopped the moment its window shows, the window sized, the game let go: its
 # first pictures must already fill the window.
-window_at_once() {  # PID: the game's window, searched without a pause
-  local id end=$((SECONDS + 60))
-  while ((SECONDS < end)); do
-    id=$(xdotool search --onlyvisible --name keldrum 2>/dev/null | head -1 || true)
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    kill -0 "$1" 2>/dev/null || return 1
-  done
-  return 1
-}
 copy_game
 (cd "$work/game" && exec ./keldrum) >"$art/game_sized_at_open.log" 2>&1 &
 game_pid=$!
-win=$(window_at_once "$game_pid") || { echo "FAIL: no game window"; exit 1; }
+# Searched without a pause, so the game is caught as its window shows.
+win=$(game_window "$game_pid" 0) || exit 1
 kill -STOP "$game_pid"
 check "sized as it opens: the window takes 1100 x 700" resize 1100 700
 kill -CONT "$game_pid"

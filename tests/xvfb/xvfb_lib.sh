@@ -42,24 +42,26 @@ copy_game() {
   cp "$exe" "$work/game/keldrum"
 }
 
-# wait_window NAME TRIES: the id of the first visible window of that name,
-# polling every 0.1 s.
+# wait_window NAME TRIES [PAUSE]: the id of the first visible window of that
+# name, polling every PAUSE seconds (0.1 unless given).
 wait_window() {
   local id=""
   for _ in $(seq "$2"); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
     [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
+    sleep "${3:-0.1}"
   done
   return 1
 }
 
-# game_window PID: the id of the game's window once it shows, waiting up to
-# 60 s (a busy machine starts slowly); fails, and says why, when the game
-# ends first or no window comes.
+# game_window PID [PAUSE]: the id of the game's window once it shows, polling
+# every PAUSE seconds (0.1 unless given; 0 to catch the window the moment it
+# shows) for up to 60 s (a busy machine starts slowly); fails, and says why,
+# when the game ends first or no window comes.
 game_window() {
-  for _ in $(seq 600); do
-    wait_window keldrum 1 && return 0
+  local end=$((SECONDS + 60))
+  while ((SECONDS < end)); do
+    wait_window keldrum 1 "${2:-0.1}" && return 0
     if ! kill -0 "$1" 2>/dev/null; then
       local server="answers"
       xdpyinfo >/dev/null 2>&1 || server="does not answer"
