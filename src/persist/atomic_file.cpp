@@ -133,6 +133,24 @@ int create_own_temporary(const std::string& path, std::string& temp) {
   return -1;
 }
 
+// Opens a leftover so that its lock can be taken wherever a writer's can.
+// Where flock is carried as a record lock over the whole file (an NFS
+// client), an exclusive lock needs the file open for writing, which is how
+// every writer holds its own; a file this user may not write is opened for
+// reading, which is enough for flock on a local disk. Only a regular file is
+// opened at all, so nothing planted under the name (a device, a pipe) is
+// ever opened for writing, but for one swapped in between the two calls:
+// NOFOLLOW, NONBLOCK and NOCTTY keep that from following a link, waiting or
+// taking a terminal, and the caller checks what it opened.
+int open_leftover(const std::string& name) {
+  struct stat st {};
+  if (lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const int fd = open(name.c_str(), O_WRONLY | flags);
+  if (fd >= 0 || errno != EACCES) return fd;
+  return open(name.c_str(), O_RDONLY | flags);
+}
+
 }  // namespace
 
 bool is_temporary_file_of(const std::string& name, const std::string& file) {
@@ -204,8 +222,7 @@ void remove_unfinished_writes() {
     closedir(folder);
   }
   for (const std::string& name : leftovers) {
-    // NONBLOCK: a planted pipe under the name must not hold up the start.
-    const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = open_leftover(name);
     if (fd < 0) continue;
     struct stat st {};
     // A lock that cannot be taken belongs to a writer that is still alive.

@@ -26,5 +26,14 @@ bool is_temporary_file_of(const std::string& name, const std::string& file);
 // Removes what writes cut short (their program killed between creating the
 // temporary file and the rename) left of the game's two files in the
 // working folder: only names of the temporary shape that are regular files
-// no live writer holds. Nothing else in the folder is touched.
+// whose lock it can take, so that no live writer holds them. Nothing else in
+// the folder is touched.
+//
+// In a folder shared by several machines, a writer on another machine is
+// seen as alive where the file system carries flock to the server (an NFS
+// mount does by default, as a record lock). Where flock stays on each
+// machine (NFS mounted with local_lock=flock or all), a start on one machine
+// may take the file of a write in progress on another: that write then
+// fails at its rename, says so on standard error and leaves the old file
+// whole. Where no lock can be taken at all, leftovers stay.
 void remove_unfinished_writes();

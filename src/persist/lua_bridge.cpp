@@ -63,7 +63,7 @@ void refuse_save(const script_file& f) {
 
 // The console line of the load, then the reading's error line or the run;
 // true when the whole script ran.
-bool load_text(const char* file, const script_file& f, load_clock::time_point deadline) {
+bool load_text(const char* file, const script_file& f, load_clock::time_point started) {
   std::fprintf(stdout, "-- Loading file: %s\n", file);
   std::fflush(stdout);
   if (!f.error.empty()) {
@@ -71,24 +71,24 @@ bool load_text(const char* file, const script_file& f, load_clock::time_point de
     std::fflush(stderr);
     return false;
   }
-  return run_script_text(file, f.text, deadline);
+  return run_script_text(file, f.text, started);
 }
 
 }  // namespace
 
 int obj_main::loadLuaScript(const char* file) {
-  const load_clock::time_point deadline = load_clock::now() + load_time_budget;
+  const load_clock::time_point started = load_clock::now();
   // Read once, so what was checked is what runs.
   const script_file f = read_script_file(file);
   if (std::strcmp(file, save_game_file) != 0) {
     // The table keeps what a broken script set before it failed.
-    load_text(file, f, deadline);
+    load_text(file, f, started);
     return 0;
   }
   if (f.opened) {
     script_targets before;
     take(before);
-    if (load_text(file, f, deadline)) return 0;
+    if (load_text(file, f, started)) return 0;
     put_back(before);
   }
   refuse_save(f);

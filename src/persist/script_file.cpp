@@ -14,6 +14,9 @@ std::string failure(const char* what, const char* file, const char* why) {
   return std::string("cannot ") + what + " " + file + ": " + why;
 }
 
+constexpr const char* too_large = "larger than 8 KB";
+static_assert(script_file_cap == 8u << 10, "the error names the cap");
+
 }  // namespace
 
 script_file read_script_file(const char* file) {
@@ -34,7 +37,7 @@ script_file read_script_file(const char* file) {
   f.opened = true;
   if (static_cast<unsigned long long>(st.st_size) > script_file_cap) {
     close(fd);
-    f.error = failure("read", file, "larger than 4 MB");
+    f.error = failure("read", file, too_large);
     return f;
   }
   // Room for one byte more than the size seen, to notice a file that grew;
@@ -57,8 +60,7 @@ script_file read_script_file(const char* file) {
     have += static_cast<std::size_t>(n);
   }
   close(fd);
-  if (f.error.empty() && have > script_file_cap)
-    f.error = failure("read", file, "larger than 4 MB");
+  if (f.error.empty() && have > script_file_cap) f.error = failure("read", file, too_large);
   t.resize(f.error.empty() ? have : 0);
   return f;
 }

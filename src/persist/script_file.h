@@ -12,8 +12,12 @@ struct script_file {
   std::string error;  // empty when the whole text was read
 };
 
-// A script text can be no larger than the memory its run may use.
-constexpr std::size_t script_file_cap = 4u << 20;  // 4 MB
+// The largest script file read. The game writes under 1.5 KB (every value
+// at its widest), so this leaves room for a player's notes; and it is what
+// bounds the compile, whose time on some texts grows with the product of
+// their nesting, jumps and constants, far faster than their length: the
+// worst text found within 8 KB compiles in under 0.1 s here.
+constexpr std::size_t script_file_cap = 8u << 10;  // 8 KB
 
 // Reads `file` from the working directory without ever waiting: a FIFO, a
 // device or a directory under that name counts as a file that cannot be

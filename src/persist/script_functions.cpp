@@ -1,5 +1,6 @@
 // The script functions write straight into the game's globals, as each call
-// runs: a script that fails midway keeps what it set before the failure.
+// runs. A high-score script that fails midway keeps what it set before the
+// failure; a save that fails is undone whole by its loader.
 // The player's values are brought into the ranges below as they are stored;
 // the equipment, the slots and the scores are stored as given, and their
 // users keep them in range.

@@ -1,8 +1,8 @@
 // The files are the player's to edit, so nothing a script does may hold up
 // the game: a precompiled chunk is refused (a crafted one can crash the
-// interpreter), and an endless loop, a memory bomb, work that grows with a
-// text's length or a text that takes long to compile is stopped like any
-// broken script.
+// interpreter), a text over the file cap is never read, and an endless
+// loop, a memory bomb or work that grows with what a script builds is
+// stopped like any broken script.
 #include "persist/script_runner.h"
 
 #include <chrono>
@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "persist/script_file.h"
 #include "persist/script_functions.h"
 #include "shell/obj_main.h"
 
@@ -20,21 +19,25 @@ namespace {
 // under a millisecond. With the clock read at every instruction, a million
 // end an endless loop in about 50 ms (100 ms under the sanitizers).
 constexpr long instruction_budget = 1'000'000;
-constexpr std::size_t memory_cap = script_file_cap;
-// The clock is read at every instruction: the slowest (comparing two texts
-// of half the memory cap) takes a few milliseconds, so a run ends that close
-// to its deadline, and a hundred of them would overshoot it by a third.
+// The compiles of the most demanding texts found within the file cap take
+// under 150 KB. The cap also bounds the slowest single instruction, which
+// the clock cannot stop midway: a table's rehash, when every key was chosen
+// to land in one slot, costs the square of its keys (1.1 s at 4 MB, 5 ms at
+// this cap).
+constexpr std::size_t memory_cap = 256u << 10;  // 256 KB
+// The clock is read at every instruction, so a run ends within its slowest
+// instruction of the deadline.
 constexpr int hook_period = 1;
 // The compiler is fed the text in pieces of this size, the clock read before
-// each. The compile time of some texts grows with the square of their
-// length (a long chain of "or"), so a piece fed at the deadline must be short
-// for its compile to end soon after.
+// each. No text within the file cap compiles for anything near the budget
+// here; the pieces keep a much slower machine from running a text whose
+// compile has already outlasted it.
 constexpr std::size_t compile_piece = 1024;
 
 struct run_budget {
   std::size_t used = 0;  // bytes held by the interpreter state
   long instructions = 0;
-  load_clock::time_point deadline;
+  load_clock::time_point started, deadline;
 };
 
 // Hands the compiler the text piece by piece until the deadline, then an end
@@ -77,6 +80,15 @@ void* capped_alloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
 
 constexpr int time_budget_ms = static_cast<int>(load_time_budget.count());
 
+// The error of a load stopped by the clock, with the time it really took.
+constexpr const char* late_error = "script stopped after %d ms, over its time limit of %d ms";
+
+int ms_since(load_clock::time_point started) {
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(load_clock::now() - started);
+  return static_cast<int>(ms.count());
+}
+
 void budget_hook(lua_State* L, lua_Debug*) {
   void* ud = nullptr;
   lua_getallocf(L, &ud);
@@ -85,7 +97,7 @@ void budget_hook(lua_State* L, lua_Debug*) {
   if (budget->instructions >= instruction_budget)
     luaL_error(L, "script stopped after %d instructions", static_cast<int>(instruction_budget));
   if (load_clock::now() > budget->deadline)
-    luaL_error(L, "script stopped after %d ms", time_budget_ms);
+    luaL_error(L, late_error, ms_since(budget->started), time_budget_ms);
 }
 
 // As the interpreter's own file loader does: a UTF-8 byte-order mark (which
@@ -100,8 +112,10 @@ std::string_view chunk_text(std::string_view text) {
 
 }  // namespace
 
-bool run_script_text(const char* file, std::string_view text, load_clock::time_point deadline) {
+bool run_script_text(const char* file, std::string_view text, load_clock::time_point started) {
+  const load_clock::time_point deadline = started + load_time_budget;
   run_budget budget;
+  budget.started = started;
   budget.deadline = deadline;
   lua_State* L = lua_newstate(capped_alloc, &budget);
   if (!L) {
@@ -116,7 +130,7 @@ bool run_script_text(const char* file, std::string_view text, load_clock::time_p
   int status = lua_load(L, read_piece, &reader, name.c_str(), "t");
   if (reader.late) {
     lua_settop(L, 0);  // the chunk of a part, or the error it gave
-    lua_pushfstring(L, "script stopped after %d ms", time_budget_ms);
+    lua_pushfstring(L, late_error, ms_since(started), time_budget_ms);
     status = LUA_ERRRUN;
   }
   if (status == LUA_OK) status = lua_pcall(L, 0, LUA_MULTRET, 0);

@@ -6,14 +6,18 @@
 using load_clock = std::chrono::steady_clock;
 
 // The whole load of one file, from opening it to the end of its run, the
-// compile included. A load still busy then is stopped like a broken script;
-// it ends within a few milliseconds after.
+// compile included. A run still busy then is stopped like a broken script
+// at its next instruction; within the memory cap of a run the slowest
+// instruction found takes about 5 ms here, and no text the file cap allows
+// compiles for long, so a load ends within about 1.1 s whatever its file
+// holds.
 constexpr std::chrono::milliseconds load_time_budget{1000};
 
 // Runs `text` in a fresh interpreter state that knows nothing but the six
 // script functions, held to plain text and to limits of memory, instructions
-// and wall-clock time (up to `deadline`). A script that fails or is stopped
-// leaves one error line on standard error and gives false; the calls it made
-// before stay. `file` names the chunk in the error messages, as the
-// interpreter's file loader would.
-bool run_script_text(const char* file, std::string_view text, load_clock::time_point deadline);
+// and wall-clock time (the budget, from `started`, when the load began). A
+// script that fails or is stopped leaves one error line on standard error
+// and gives false; the calls it made before stay, for the caller to keep or
+// undo. `file` names the chunk in the error messages, as the interpreter's
+// file loader would.
+bool run_script_text(const char* file, std::string_view text, load_clock::time_point started);

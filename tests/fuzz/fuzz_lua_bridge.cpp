@@ -17,6 +17,7 @@
 
 #include "persist/file_names.h"
 #include "persist/persist_globals.h"
+#include "persist/script_file.h"
 #include "persist/script_runner.h"
 #include "player/obj_player.h"
 #include "shell/shell_globals.h"
@@ -47,12 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* file = size > 0 && (data[0] & 1) ? save_game_file : hiscores_file;
   player.maxhealth = player.health = 10;
   _floor = 1;
+  // A file over the cap is never read, so its text is never run.
+  if (size > script_file_cap) return 0;
   // A load ends a few milliseconds after its budget; one that takes longer,
   // compile or run, is a finding like a crash.
   constexpr auto load_bound = load_time_budget + std::chrono::milliseconds(100);
   const load_clock::time_point start = load_clock::now();
-  run_script_text(file, std::string_view(reinterpret_cast<const char*>(data), size),
-                  start + load_time_budget);
+  run_script_text(file, std::string_view(reinterpret_cast<const char*>(data), size), start);
   if (load_clock::now() - start > load_bound) std::abort();
   if (!values_in_range()) std::abort();
   return 0;

@@ -9,12 +9,15 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "harness/harness.h"
 #include "objects/obj_enemy_slime.h"
 #include "persist/file_names.h"
 #include "persist/persist_globals.h"
+#include "persist/script_file.h"
+#include "persist/script_runner.h"
 #include "persist_fixture.h"
 #include "player/obj_inventory.h"
 #include "player/obj_player.h"
@@ -40,10 +43,55 @@ std::string save_with(const std::string& status, const std::string& floor = "2")
          floor + ")\n-- end of file";
 }
 
-std::string repeat(const std::string& s, int n) {
+std::string repeat(const std::string& s, std::size_t n) {
   std::string r;
-  for (int i = 0; i < n; i++) r += s;
+  for (std::size_t i = 0; i < n; i++) r += s;
   return r;
+}
+
+// `head`, then `unit` as often as it fits before `tail` within the file cap.
+std::string filling_the_cap(const std::string& head, const std::string& unit,
+                            const std::string& tail) {
+  return head + repeat(unit, (script_file_cap - head.size() - tail.size()) / unit.size()) + tail;
+}
+
+// The compile walks every pending goto at each block's end, and for each the
+// compile-time constants in scope: its time grows with nesting times gotos
+// times constants, here as many constants and blocks as the compiler allows
+// and gotos filling the rest.
+std::string gotos_out_of_nested_blocks(const std::string& head) {
+  constexpr int constants = 200;
+  constexpr int depth = 198;
+  return filling_the_cap(head + repeat("local a<const> =1 ", constants) + repeat("do ", depth),
+                         "goto a ", repeat("end ", depth) + "::a::");
+}
+
+// The crafted file of that shape, 237 KB with its block ends in one piece of
+// the compile: eight seconds of compiling at the start-up without a bound.
+std::string crafted_goto_file() {
+  std::string t;
+  for (int i = 0; i < 200; i++)
+    t += "local c" + std::to_string(i) + " <const> = " + std::to_string(i) + "\n";
+  t += repeat("while 1 do ", 198) + repeat("goto a ", 32767);
+  t += std::string((1024 - t.size() % 1024) % 1024, ' ');
+  return t + repeat("end ", 198) + "::a::";
+}
+
+// A table whose every key lands in one slot of its next size: the rehash
+// into it, one instruction, walks the whole chain for each key it moves.
+std::string colliding_keys(int keys, int stride) {
+  return "local t = {} for j = 1, " + std::to_string(keys) + " do t[j * " + std::to_string(stride) +
+         "] = true end";
+}
+
+// The number in a clock-stopped load's error line, or -1.
+int stopped_after_ms(const std::string& err) {
+  const std::string before = "script stopped after ";
+  const std::size_t at = err.find(before);
+  if (at == std::string::npos ||
+      err.find(" ms, over its time limit of 1000 ms") == std::string::npos)
+    return -1;
+  return std::atoi(err.c_str() + at + before.size());
 }
 
 }  // namespace
@@ -94,43 +142,89 @@ TEST_F(bad_input, only_a_regular_file_is_loaded) {
   alarm(0);
 }
 
-// Texts whose compile or run time grows far faster than their length: each
-// load, as the start-up's table and as LOAD GAME's save, is stopped by the
-// clock. The figure allows for a loaded machine; a load ends a few
-// milliseconds after its second, under the sanitizers too, since the
-// interpreter itself is not instrumented.
+// The worst texts found, as the start-up's table and as LOAD GAME's save:
+// each load ends within its bound whatever the file holds (the figure allows
+// for a loaded machine; the interpreter is not instrumented, so it holds
+// under the sanitizers too), and its one error line says what stopped it.
 TEST_F(bad_input, every_load_ends_within_its_time_bound) {
   constexpr double load_bound_s = 1.1;
+  enum outcome { runs, too_large, not_compiled, stopped_running, stopped_by_the_clock };
+  const std::string calls = "set_scores(7)\n";
   const struct {
     const char* what;
     std::string text;
+    outcome end;
+    const char* error = "";  // a part of the error line, where one is expected
   } cases[] = {
-      // About 90 s and 11 s of compiling without the bound.
-      {"a chain of or, 1.25 MB", "local a x = a" + repeat(" or a", 250'000)},
-      {"a chain of and, 480 KB", "local a x = a" + repeat(" and a", 80'000)},
-      {"a chain of elseif, 2.8 MB",
-       "local a if a then" + repeat(" elseif a then", 200'000) + " end"},
-      // Few instructions, each one slow: 2 MB of zero bytes compared.
-      {"comparing 2 MB texts",
-       "local t = '\\0' for i = 1, 21 do t = t .. t end while true do local _ = t < t end"},
+      {"the crafted goto file", calls + crafted_goto_file(), too_large},
+      {"gotos out of nested blocks", gotos_out_of_nested_blocks(calls), runs},
+      {"a chain of or", filling_the_cap(calls + "local a x = a", " or a", ""), runs},
+      {"a chain of elseif", filling_the_cap(calls + "local a if a then", " elseif a then", " end"),
+       runs},
+      {"gotos resolved by one label", filling_the_cap(calls, "goto z ", "::z::"), runs},
+      {"a long string", filling_the_cap(calls + "x = [[", "a", "]]"), runs},
+      {"nesting past the compiler's limit", filling_the_cap(calls + "x = ", "(", ""), not_compiled,
+       "C stack overflow"},
+      // 2048 keys moved at once take about 5 ms; twice as many need more
+      // memory than a run may have.
+      {"colliding keys at the memory cap", calls + colliding_keys(2049, 4095), runs},
+      {"colliding keys past the memory cap", calls + colliding_keys(4097, 8191), stopped_running,
+       "not enough memory"},
+      {"the endless loop", calls + "while true do end", stopped_running,
+       "after 1000000 instructions"},
+      // Few instructions, each slow: the longest texts a run can make,
+      // compared without end.
+      {"comparing 64 KB texts",
+       calls + "local t = '\\0' for i = 1, 16 do t = t .. t end while true do local _ = t < t end",
+       stopped_by_the_clock},
   };
   for (const char* file : {"hiscores.lua", "savedgame.sav"}) {
     for (const auto& c : cases) {
       const std::string what = std::string(file) + ", " + c.what;
-      write_text(file, "set_scores(7)\n" + c.text);
+      if (c.end != too_large) {
+        ASSERT_LE(c.text.size(), script_file_cap) << what;
+      }
+      write_text(file, c.text);
       hiscores[0] = 3;
       const auto t0 = std::chrono::steady_clock::now();
       const run_output r = run_file(file);
       const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       EXPECT_LT(s, load_bound_s) << what;
-      EXPECT_NE(r.err.find("script stopped after 1000 ms"), std::string::npos) << what << r.err;
-      EXPECT_TRUE(one_error_line(r.err)) << what << ": " << r.err;
-      // A table stopped while running keeps what ran; nothing else does.
-      const bool ran =
-          std::string(file) == "hiscores.lua" && c.text.find("while") != std::string::npos;
+      if (c.end == runs) {
+        EXPECT_EQ(r.err, "") << what;
+      } else if (c.end == too_large) {
+        EXPECT_EQ(r.err, std::string("-- cannot read ") + file + ": larger than 8 KB\n") << what;
+      } else {
+        EXPECT_TRUE(one_error_line(r.err)) << what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << what << ": " << r.err;
+      }
+      if (c.end == stopped_by_the_clock) {
+        // The time it says is the time it took.
+        EXPECT_GE(stopped_after_ms(r.err), 1000) << what << ": " << r.err;
+        EXPECT_LE(stopped_after_ms(r.err), s * 1000) << what << ": " << r.err;
+      }
+      // A save counts only whole; a table keeps what ran before a stop.
+      const bool save = std::string(file) == "savedgame.sav";
+      const bool ran = save ? c.end == runs : c.end != too_large && c.end != not_compiled;
+      EXPECT_EQ(r.result, save && c.end != runs ? -1 : 0) << what;
       EXPECT_EQ(hiscores[0], ran ? 7 : 3) << what;
     }
   }
+}
+
+// A compile that outlasts the budget (no text within the file cap does, on
+// this machine) is refused whatever the compiler made of the part it got,
+// and its line says how long the load had taken.
+TEST_F(bad_input, a_compile_that_outlasts_the_budget_runs_nothing) {
+  testing::internal::CaptureStderr();
+  const bool ran = run_script_text("hiscores.lua", "set_scores(7)",
+                                   load_clock::now() - std::chrono::milliseconds(1500));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(hiscores[0], 0);
+  EXPECT_TRUE(one_error_line(err)) << err;
+  EXPECT_GE(stopped_after_ms(err), 1500) << err;
+  EXPECT_LT(stopped_after_ms(err), 1600) << err;
 }
 
 // LOAD GAME on a save that is there but cannot be used: refused on screen
@@ -152,8 +246,11 @@ TEST_F(bad_input, a_save_that_cannot_be_loaded_is_refused_and_kept) {
       {"a syntax error on its one line", "get_player_status(50,40", broken},
       {"a call of a missing function", calls + "print('x')", broken},
       {"an endless loop", calls + "while true do end", broken},
-      {"a text the clock stops", calls + "local a x = a" + repeat(" or a", 250'000), broken},
-      {"larger than 4 MB", calls, broken, [] { return truncate("savedgame.sav", 5 << 20) == 0; }},
+      {"a text the clock stops",
+       calls + "local t = '\\0' for i = 1, 16 do t = t .. t end while true do local _ = t < t end",
+       broken},
+      {"larger than 8 KB", calls, broken,
+       [] { return truncate("savedgame.sav", script_file_cap + 1) == 0; }},
       // Root reads a file of any mode, so that case needs another user.
       {"unreadable", calls, closed,
        [] { return geteuid() != 0 && chmod("savedgame.sav", 0) == 0; }},
@@ -198,13 +295,18 @@ TEST_F(bad_input, a_save_that_cannot_be_loaded_is_refused_and_kept) {
   }
 }
 
+// A file of the cap is read whole; one byte more is not read at all.
 TEST_F(bad_input, a_file_larger_than_the_bound_is_not_read) {
-  // Sparse, so the test writes nothing: five megabytes of zero bytes.
-  write_text("hiscores.lua", "set_scores(9)\n");
-  ASSERT_EQ(truncate("hiscores.lua", 5 << 20), 0);
-  const run_output r = run_file("hiscores.lua");
-  EXPECT_EQ(r.err, "-- cannot read hiscores.lua: larger than 4 MB\n");
-  EXPECT_EQ(hiscores[0], 0);
+  for (const std::size_t size : {script_file_cap, script_file_cap + 1}) {
+    std::string text = "set_scores(9)";
+    text.resize(size, ' ');
+    write_text("hiscores.lua", text);
+    hiscores[0] = 0;
+    const run_output r = run_file("hiscores.lua");
+    const bool read = size <= script_file_cap;
+    EXPECT_EQ(r.err, read ? "" : "-- cannot read hiscores.lua: larger than 8 KB\n") << size;
+    EXPECT_EQ(hiscores[0], read ? 9 : 0) << size;
+  }
 }
 
 TEST_F(bad_input, a_byte_order_mark_and_a_first_comment_line_are_skipped) {
@@ -335,10 +437,10 @@ TEST_F(bad_input, extreme_saves_play_without_overflow_or_an_endless_knock_out) {
   }
 }
 
-// A name as long as the file may be is cut to what the name entry allows,
+// A name as long as the file may hold is cut to what the name entry allows,
 // and the table written from it is read back whole at the next start.
 TEST_F(bad_input, long_names_are_cut_and_the_table_written_reads_back) {
-  const std::string long_name(2'000'000, 'N');
+  const std::string long_name(8'000, 'N');
   write_text("hiscores.lua", "set_scores(900,800)\nset_names('" + long_name +
                                  "', '\\xff\\0\\t\"\\\\\\n\\r" + std::string(40, 'Z') + "')");
   const run_output r = run_file("hiscores.lua");

@@ -175,14 +175,14 @@ TEST_F(bridge, hostile_scripts_end_soon_with_an_error_line_and_keep_earlier_call
       {"prepending to a growing text", "local s = 'x' while true do s = 1 .. s end"},
       {"appending two million times", "local s = '' for i = 1, 2000000 do s = s .. 'x' end"},
       {"recursion with growing arguments", "local function f(...) return f(1, ...) end f()"},
-      {"deep nesting", nullptr},
+      {"deep nesting", nullptr},  // as deep as the file may be
   };
   // As the start-up's table and as LOAD GAME's save: the same runner.
   for (const char* file : {"hiscores.lua", "savedgame.sav"}) {
     for (const auto& c : cases) {
       const std::string what = std::string(file) + ", " + c.what;
       _floor = 1;
-      const std::string body = c.body ? c.body : std::string(100000, '(');
+      const std::string body = c.body ? c.body : std::string(8000, '(');
       write_text(file, "set_floor(3)\n" + body + "\nset_floor(4)\n");
       const auto t0 = std::chrono::steady_clock::now();
       const run_output r = run_file(file);

@@ -214,9 +214,13 @@ TEST_F(killed_write, the_start_removes_only_the_leftovers_of_the_game_s_own_writ
       {"notes.txt.4242-0123abcd.tmp", false},
   };
   for (const auto& c : cases) write_text(c.name, "some text");
+  // Left without the owner's write permission (a umask that takes it): on a
+  // local disk a lock needs no more than reading.
+  chmod("hiscores.lua.1-ffffffff.tmp", 0444);
   // A live writer's file, a folder and a link under the temporary shape.
   write_text("hiscores.lua.77-00000000.tmp", "set_scores(");
-  const int held = open("hiscores.lua.77-00000000.tmp", O_RDONLY | O_CLOEXEC);
+  // Held as its writer holds it: open for writing, which a record lock needs.
+  const int held = open("hiscores.lua.77-00000000.tmp", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
   ASSERT_EQ(mkdir("savedgame.sav.78-00000000.tmp", 0755), 0);

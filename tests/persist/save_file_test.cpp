@@ -9,6 +9,8 @@
 
 #include "harness/harness.h"
 #include "persist/file_names.h"
+#include "persist/persist_globals.h"
+#include "persist/script_file.h"
 #include "persist_fixture.h"
 #include "player/obj_inventory.h"
 #include "player/obj_player.h"
@@ -136,6 +138,38 @@ TEST_F(save_file, round_trip_of_every_value) {
   EXPECT_EQ(r.out, "-- Loading file: savedgame.sav\n");
   EXPECT_EQ(r.err, "");
   expect_every_saved_value();
+}
+
+// Every value at its widest, every name all escapes: both files stay under
+// 1.5 KB, far inside what the game reads, and load back as they were.
+TEST_F(save_file, the_widest_files_the_game_writes_are_read_back) {
+  constexpr int widest = -2147483647 - 1;
+  for (int* v : {&player.maxhealth, &player.health, &player.maxmana, &player.mana, &player.strength,
+                 &player.intelligence, &player.level, &player.experience})
+    *v = widest;
+  player.score = 2147483648u;
+  for (int s = 1; s <= 21; s++) *inventory.slot(s) = widest;
+  inventory.wpn_id = inventory.armor_id = inventory.brang_id = inventory.current_item = widest;
+  _floor = 10;
+  for (int i = 0; i < 10; i++) {
+    hiscores[i] = widest;
+    name_hiscores[i] = std::string(29, '"');
+  }
+  app.writeSaveFile();
+  app.writeHiscores();
+  for (const char* file : {save_game_file, hiscores_file}) {
+    EXPECT_LT(read_text(file).size(), 1536u) << file;
+    static_assert(script_file_cap >= 4 * 1536);
+  }
+  harness::reset();
+  const run_output save = run_file(save_game_file);
+  const run_output table = run_file(hiscores_file);
+  EXPECT_EQ(save.err + table.err, "");
+  EXPECT_EQ(player.score, 2147483648u);
+  EXPECT_EQ(*inventory.slot(21), widest);
+  EXPECT_EQ(inventory.current_item, widest);
+  EXPECT_EQ(hiscores[9], widest);
+  EXPECT_EQ(name_hiscores[9], std::string(29, '"'));
 }
 
 TEST_F(save_file, a_later_save_replaces_the_earlier_one_whole) {
