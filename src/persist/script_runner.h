@@ -7,10 +7,9 @@ using load_clock = std::chrono::steady_clock;
 
 // The whole load of one file, from opening it to the end of its run, the
 // compile included. A run still busy then is stopped like a broken script
-// at its next instruction; within the memory cap of a run the slowest
-// instruction found takes about 5 ms here, and no text the file cap allows
-// compiles for long, so a load ends within about 1.1 s whatever its file
-// holds.
+// at its next instruction. Within the caps, the slowest compile found takes
+// about 55 ms here and the slowest single instruction about 5 ms, so a load
+// ends within about 1.1 s whatever its file holds.
 constexpr std::chrono::milliseconds load_time_budget{1000};
 
 // Runs `text` in a fresh interpreter state that knows nothing but the six

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "persist/script_file.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -91,8 +93,8 @@ std::string mutate(std::mt19937& rng, std::string s) {
       case 2:  // a cut
         if (!s.empty()) s.erase(at < s.size() ? at : s.size() - 1, 1 + rng() % 16);
         break;
-      case 3:  // a repeat
-        if (!s.empty() && s.size() < 20000) s.insert(at, s.substr(rng() % s.size(), 64));
+      case 3:  // a repeat, up to the largest file the game reads
+        if (!s.empty() && s.size() < script_file_cap) s.insert(at, s.substr(rng() % s.size(), 64));
         break;
       default:  // a flipped bit
         if (!s.empty()) s[rng() % s.size()] ^= static_cast<char>(1 << (rng() % 8));

@@ -171,7 +171,7 @@ TEST_F(bridge, hostile_scripts_end_soon_with_an_error_line_and_keep_earlier_call
       {"endless recursion", "local function f() return 1 + f() end f()"},
       {"memory bomb, table", "local t = {} local i = 0 while true do i = i + 1 t[i] = {i} end"},
       {"memory bomb, text", "local s = 'xxxxxxxx' while true do s = s .. s end"},
-      // Few instructions, each slower than the last: the clock stops these.
+      // Few instructions, each slower than the last, until the memory cap.
       {"prepending to a growing text", "local s = 'x' while true do s = 1 .. s end"},
       {"appending two million times", "local s = '' for i = 1, 2000000 do s = s .. 'x' end"},
       {"recursion with growing arguments", "local function f(...) return f(1, ...) end f()"},
