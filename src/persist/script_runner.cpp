@@ -29,9 +29,9 @@ constexpr std::size_t memory_cap = 256u << 10;  // 256 KB
 // instruction of the deadline.
 constexpr int hook_period = 1;
 // The compiler is fed the text in pieces of this size, the clock read before
-// each. No text within the file cap compiles for anything near the budget
+// each. The slowest compile found within the file cap takes about 55 ms
 // here; the pieces keep a much slower machine from running a text whose
-// compile has already outlasted it.
+// compile has already outlasted the budget.
 constexpr std::size_t compile_piece = 1024;
 
 struct run_budget {

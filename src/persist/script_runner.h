@@ -8,8 +8,10 @@ using load_clock = std::chrono::steady_clock;
 // The whole load of one file, from opening it to the end of its run, the
 // compile included. A run still busy then is stopped like a broken script
 // at its next instruction. Within the caps, the slowest compile found takes
-// about 55 ms here and the slowest single instruction about 5 ms, so a load
-// ends within about 1.1 s whatever its file holds.
+// about 55 ms here and the slowest single instruction about 5 ms (13 ms
+// comparing two texts of ligatures where the player's locale collates, as
+// en_US.UTF-8 does), so a load ends within about 1.1 s whatever its file
+// holds.
 constexpr std::chrono::milliseconds load_time_budget{1000};
 
 // Runs `text` in a fresh interpreter state that knows nothing but the six
