@@ -26,7 +26,7 @@ constexpr long instruction_budget = 1'000'000;
 // this cap).
 constexpr std::size_t memory_cap = 256u << 10;  // 256 KB
 // The clock is read at every instruction, so a run ends within its slowest
-// instruction of the deadline.
+// instruction of the budget's end.
 constexpr int hook_period = 1;
 // The compiler is fed the text in pieces of this size, the clock read before
 // each. The slowest compile found within the file cap takes about 55 ms
@@ -37,15 +37,20 @@ constexpr std::size_t compile_piece = 1024;
 struct run_budget {
   std::size_t used = 0;  // bytes held by the interpreter state
   long instructions = 0;
-  load_clock::time_point started, deadline;
+  load_clock::time_point started;  // when the load began
 };
 
-// Hands the compiler the text piece by piece until the deadline, then an end
-// of text; the run is then refused whatever the compiler made of the part it
-// got.
+// True once the load begun at `started` has spent its time budget.
+bool past_budget(load_clock::time_point started) {
+  return load_clock::now() - started > load_time_budget;
+}
+
+// Hands the compiler the text piece by piece until the budget is spent,
+// then an end of text; the run is then refused whatever the compiler made of
+// the part it got.
 struct piece_reader {
   std::string_view rest;
-  load_clock::time_point deadline;
+  load_clock::time_point started;
   bool late = false;
 };
 
@@ -53,7 +58,7 @@ const char* read_piece(lua_State*, void* ud, std::size_t* size) {
   auto* r = static_cast<piece_reader*>(ud);
   *size = 0;
   if (r->rest.empty()) return nullptr;
-  if (load_clock::now() > r->deadline) {
+  if (past_budget(r->started)) {
     r->late = true;
     return nullptr;
   }
@@ -96,7 +101,7 @@ void budget_hook(lua_State* L, lua_Debug*) {
   budget->instructions += hook_period;
   if (budget->instructions >= instruction_budget)
     luaL_error(L, "script stopped after %d instructions", static_cast<int>(instruction_budget));
-  if (load_clock::now() > budget->deadline)
+  if (past_budget(budget->started))
     luaL_error(L, late_error, ms_since(budget->started), time_budget_ms);
 }
 
@@ -113,10 +118,8 @@ std::string_view chunk_text(std::string_view text) {
 }  // namespace
 
 bool run_script_text(const char* file, std::string_view text, load_clock::time_point started) {
-  const load_clock::time_point deadline = started + load_time_budget;
   run_budget budget;
   budget.started = started;
-  budget.deadline = deadline;
   lua_State* L = lua_newstate(capped_alloc, &budget);
   if (!L) {
     std::fprintf(stderr, "-- not enough memory\n");
@@ -125,7 +128,7 @@ bool run_script_text(const char* file, std::string_view text, load_clock::time_p
   }
   lua_sethook(L, budget_hook, LUA_MASKCOUNT, hook_period);
   register_script_functions(L);
-  piece_reader reader{chunk_text(text), deadline};
+  piece_reader reader{chunk_text(text), started};
   const std::string name = std::string("@") + file;
   int status = lua_load(L, read_piece, &reader, name.c_str(), "t");
   if (reader.late) {

@@ -84,6 +84,11 @@ std::string colliding_keys(int keys, int stride) {
          "] = true end";
 }
 
+// Few instructions, each slow: the longest texts a run can make, compared
+// without end, which only the clock stops.
+const std::string endless_compares =
+    "local t = '\\0' for i = 1, 16 do t = t .. t end while true do local _ = t < t end";
+
 // The number in a clock-stopped load's error line, or -1.
 int stopped_after_ms(const std::string& err) {
   const std::string before = "script stopped after ";
@@ -172,11 +177,7 @@ TEST_F(bad_input, every_load_ends_within_its_time_bound) {
        "not enough memory"},
       {"the endless loop", calls + "while true do end", stopped_running,
        "after 1000000 instructions"},
-      // Few instructions, each slow: the longest texts a run can make,
-      // compared without end.
-      {"comparing 64 KB texts",
-       calls + "local t = '\\0' for i = 1, 16 do t = t .. t end while true do local _ = t < t end",
-       stopped_by_the_clock},
+      {"comparing 64 KB texts", calls + endless_compares, stopped_by_the_clock},
   };
   for (const char* file : {"hiscores.lua", "savedgame.sav"}) {
     for (const auto& c : cases) {
@@ -246,9 +247,7 @@ TEST_F(bad_input, a_save_that_cannot_be_loaded_is_refused_and_kept) {
       {"a syntax error on its one line", "get_player_status(50,40", broken},
       {"a call of a missing function", calls + "print('x')", broken},
       {"an endless loop", calls + "while true do end", broken},
-      {"a text the clock stops",
-       calls + "local t = '\\0' for i = 1, 16 do t = t .. t end while true do local _ = t < t end",
-       broken},
+      {"a text the clock stops", calls + endless_compares, broken},
       {"larger than 8 KB", calls, broken,
        [] { return truncate("savedgame.sav", script_file_cap + 1) == 0; }},
       // Root reads a file of any mode, so that case needs another user.

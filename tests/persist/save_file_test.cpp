@@ -157,10 +157,9 @@ TEST_F(save_file, the_widest_files_the_game_writes_are_read_back) {
   }
   app.writeSaveFile();
   app.writeHiscores();
-  for (const char* file : {save_game_file, hiscores_file}) {
+  static_assert(script_file_cap >= 4 * 1536);
+  for (const char* file : {save_game_file, hiscores_file})
     EXPECT_LT(read_text(file).size(), 1536u) << file;
-    static_assert(script_file_cap >= 4 * 1536);
-  }
   harness::reset();
   const run_output save = run_file(save_game_file);
   const run_output table = run_file(hiscores_file);
