@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "persist/c_locale_scope.h"
 #include "persist/script_functions.h"
 #include "shell/obj_main.h"
 
@@ -118,9 +119,13 @@ std::string_view chunk_text(std::string_view text) {
 }  // namespace
 
 bool run_script_text(const char* file, std::string_view text, load_clock::time_point started) {
+  // Compile, run and error text alike in "C": the interpreter compares texts
+  // through the locale, and in the player's one compare may outlast the
+  // whole budget.
+  const c_locale_scope in_c;
   run_budget budget;
   budget.started = started;
-  lua_State* L = lua_newstate(capped_alloc, &budget);
+  lua_State* L = in_c.held() ? lua_newstate(capped_alloc, &budget) : nullptr;
   if (!L) {
     std::fprintf(stderr, "-- not enough memory\n");
     std::fflush(stderr);

@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <climits>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "harness/harness.h"
@@ -89,6 +91,42 @@ std::string colliding_keys(int keys, int stride) {
 const std::string endless_compares =
     "local t = '\\0' for i = 1, 16 do t = t .. t end while true do local _ = t < t end";
 
+// Under a locale that collates, as most desktops' do, comparing texts of
+// this character costs the square of their length in one instruction: the
+// first, a whole save, takes 28 s here where texts are not compared byte by
+// byte; the second compares texts eight times as long without end, which
+// the instruction budget or the clock stops, whichever comes first.
+const std::string collating_compare =
+    "local a = '\\u{1FFFF}' for i = 1, 11 do a = a .. a end local _ = a < a .. '?'";
+const std::string endless_collating_compares =
+    "local a = '\\u{1FFFF}' for i = 1, 14 do a = a .. a end local b = a .. '?' "
+    "while true do local _ = a < b end";
+
+// The locale most desktops run in, made from the distribution's locale
+// sources into `folder` (a fresh machine has none compiled), and set for the
+// whole process as the message-box library sets the player's. Put back to
+// "C" when it ends.
+class collating_locale {
+ public:
+  explicit collating_locale(const std::string& folder) {
+    const std::string make =
+        "localedef -i en_US -f UTF-8 '" + folder + "/en_US.UTF-8' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return;
+    setenv("LOCPATH", folder.c_str(), 1);
+    set = std::setlocale(LC_ALL, name) != nullptr;
+  }
+  ~collating_locale() {
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+  }
+  collating_locale(const collating_locale&) = delete;
+  collating_locale& operator=(const collating_locale&) = delete;
+  // True while the process's locale sorts "a" before "B", as "C" does not.
+  static bool collates() { return std::strcoll("a", "B") < 0; }
+  static constexpr const char* name = "en_US.UTF-8";
+  bool set = false;
+};
+
 // The number in a clock-stopped load's error line, or -1.
 int stopped_after_ms(const std::string& err) {
   const std::string before = "script stopped after ";
@@ -147,10 +185,12 @@ TEST_F(bad_input, only_a_regular_file_is_loaded) {
   alarm(0);
 }
 
-// The worst texts found, as the start-up's table and as LOAD GAME's save:
-// each load ends within its bound whatever the file holds (the figure allows
-// for a loaded machine; the interpreter is not instrumented, so it holds
-// under the sanitizers too), and its one error line says what stopped it.
+// The worst texts found, as the start-up's table and as LOAD GAME's save,
+// under "C" and under a locale that collates: each load ends within its
+// bound whatever the file holds (the figure allows for a loaded machine; the
+// interpreter is not instrumented, so it holds under the sanitizers too),
+// its one error line says what stopped it, and the process's locale is as
+// it was.
 TEST_F(bad_input, every_load_ends_within_its_time_bound) {
   constexpr double load_bound_s = 1.1;
   enum outcome { runs, too_large, not_compiled, stopped_running, stopped_by_the_clock };
@@ -178,39 +218,50 @@ TEST_F(bad_input, every_load_ends_within_its_time_bound) {
       {"the endless loop", calls + "while true do end", stopped_running,
        "after 1000000 instructions"},
       {"comparing 64 KB texts", calls + endless_compares, stopped_by_the_clock},
+      {"comparing 8 KB texts of one unassigned character", calls + collating_compare, runs},
+      {"comparing 64 KB texts of it", calls + endless_collating_compares, stopped_running,
+       "script stopped after"},
   };
-  for (const char* file : {"hiscores.lua", "savedgame.sav"}) {
-    for (const auto& c : cases) {
-      const std::string what = std::string(file) + ", " + c.what;
-      if (c.end != too_large) {
-        ASSERT_LE(c.text.size(), script_file_cap) << what;
+  const collating_locale player_locale(dir);
+  ASSERT_TRUE(player_locale.set) << "cannot make " << collating_locale::name;
+  ASSERT_TRUE(collating_locale::collates());
+  for (const char* locale : {"C", collating_locale::name})
+    for (const char* file : {"hiscores.lua", "savedgame.sav"}) {
+      ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+      for (const auto& c : cases) {
+        const std::string what = std::string(locale) + ", " + file + ", " + c.what;
+        if (c.end != too_large) {
+          ASSERT_LE(c.text.size(), script_file_cap) << what;
+        }
+        write_text(file, c.text);
+        hiscores[0] = 3;
+        const auto t0 = std::chrono::steady_clock::now();
+        const run_output r = run_file(file);
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        EXPECT_LT(s, load_bound_s) << what;
+        if (c.end == runs) {
+          EXPECT_EQ(r.err, "") << what;
+        } else if (c.end == too_large) {
+          EXPECT_EQ(r.err, std::string("-- cannot read ") + file + ": larger than 8 KB\n") << what;
+        } else {
+          EXPECT_TRUE(one_error_line(r.err)) << what << ": " << r.err;
+          EXPECT_NE(r.err.find(c.error), std::string::npos) << what << ": " << r.err;
+        }
+        if (c.end == stopped_by_the_clock) {
+          // The time it says is the time it took.
+          EXPECT_GE(stopped_after_ms(r.err), 1000) << what << ": " << r.err;
+          EXPECT_LE(stopped_after_ms(r.err), s * 1000) << what << ": " << r.err;
+        }
+        // A save counts only whole; a table keeps what ran before a stop.
+        const bool save = std::string(file) == "savedgame.sav";
+        const bool ran = save ? c.end == runs : c.end != too_large && c.end != not_compiled;
+        EXPECT_EQ(r.result, save && c.end != runs ? -1 : 0) << what;
+        EXPECT_EQ(hiscores[0], ran ? 7 : 3) << what;
+        EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), locale) << what;
+        EXPECT_EQ(collating_locale::collates(), locale != std::string("C")) << what;
       }
-      write_text(file, c.text);
-      hiscores[0] = 3;
-      const auto t0 = std::chrono::steady_clock::now();
-      const run_output r = run_file(file);
-      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      EXPECT_LT(s, load_bound_s) << what;
-      if (c.end == runs) {
-        EXPECT_EQ(r.err, "") << what;
-      } else if (c.end == too_large) {
-        EXPECT_EQ(r.err, std::string("-- cannot read ") + file + ": larger than 8 KB\n") << what;
-      } else {
-        EXPECT_TRUE(one_error_line(r.err)) << what << ": " << r.err;
-        EXPECT_NE(r.err.find(c.error), std::string::npos) << what << ": " << r.err;
-      }
-      if (c.end == stopped_by_the_clock) {
-        // The time it says is the time it took.
-        EXPECT_GE(stopped_after_ms(r.err), 1000) << what << ": " << r.err;
-        EXPECT_LE(stopped_after_ms(r.err), s * 1000) << what << ": " << r.err;
-      }
-      // A save counts only whole; a table keeps what ran before a stop.
-      const bool save = std::string(file) == "savedgame.sav";
-      const bool ran = save ? c.end == runs : c.end != too_large && c.end != not_compiled;
-      EXPECT_EQ(r.result, save && c.end != runs ? -1 : 0) << what;
-      EXPECT_EQ(hiscores[0], ran ? 7 : 3) << what;
     }
-  }
 }
 
 // A compile that outlasts the budget (no text within the file cap does, on
