@@ -137,18 +137,28 @@ int create_own_temporary(const std::string& path, std::string& temp) {
 // Where flock is carried as a record lock over the whole file (an NFS
 // client), an exclusive lock needs the file open for writing, which is how
 // every writer holds its own; a file this user may not write is opened for
-// reading, which is enough for flock on a local disk. Only a regular file is
-// opened at all, so nothing planted under the name (a device, a pipe) is
-// ever opened for writing, but for one swapped in between the two calls:
-// NOFOLLOW, NONBLOCK and NOCTTY keep that from following a link, waiting or
-// taking a terminal, and the caller checks what it opened.
+// reading, which is enough for flock on a local disk.
+//
+// Only a regular file with no other name is opened at all: a leftover of
+// the game's own write has one link, and a hard link planted under its name
+// would open a file elsewhere. The name is first pinned without opening
+// anything for reading or writing (O_PATH, which takes no link), checked,
+// and only that pinned file is then opened, through /proc, so nothing
+// swapped in under the name meanwhile is ever opened. Without /proc the
+// leftover stays.
 int open_leftover(const std::string& name) {
+  const int pinned = open(name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (pinned < 0) return -1;
   struct stat st {};
-  if (lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  const int fd = open(name.c_str(), O_WRONLY | flags);
-  if (fd >= 0 || errno != EACCES) return fd;
-  return open(name.c_str(), O_RDONLY | flags);
+  int fd = -1;
+  if (fstat(pinned, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1) {
+    const std::string by_fd = "/proc/self/fd/" + std::to_string(pinned);
+    constexpr int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    fd = open(by_fd.c_str(), O_WRONLY | flags);
+    if (fd < 0 && errno == EACCES) fd = open(by_fd.c_str(), O_RDONLY | flags);
+  }
+  close(pinned);
+  return fd;
 }
 
 }  // namespace
@@ -229,8 +239,8 @@ void remove_unfinished_writes() {
     // Taken, it is held until the name is gone, and the name must still be
     // the file that was locked: a writer that lost the race to lock its own
     // new file sees the name gone and starts again.
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        name_is_file(name, fd))
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0 && name_is_file(name, fd))
       unlink(name.c_str());
     close(fd);
   }

@@ -26,6 +26,7 @@ bool is_temporary_file_of(const std::string& name, const std::string& file);
 // Removes what writes cut short (their program killed between creating the
 // temporary file and the rename) left of the game's two files in the
 // working folder: only names of the temporary shape that are regular files
+// of one link (a file that has a name elsewhere too is not opened at all)
 // whose lock it can take, so that no live writer holds them. Nothing else in
 // the folder is touched.
 //

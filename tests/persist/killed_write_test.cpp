@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -227,18 +228,29 @@ TEST_F(killed_write, the_start_removes_only_the_leftovers_of_the_game_s_own_writ
   write_text("savedgame.sav.78-00000000.tmp/inside", "kept");
   write_text("elsewhere", "not ours");
   ASSERT_EQ(symlink("elsewhere", "savedgame.sav.79-00000000.tmp"), 0);
+  // A hard link is a regular file too: the file it names elsewhere must not
+  // be opened at all, which inotify would see.
+  ASSERT_EQ(link("elsewhere", "hiscores.lua.80-00000000.tmp"), 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, "elsewhere", IN_OPEN | IN_CLOSE_WRITE), 0);
 
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   harness::start_game();
   testing::internal::GetCapturedStdout();
   testing::internal::GetCapturedStderr();
+  // Before anything here reads it through the symbolic link.
+  alignas(inotify_event) char events[4096];
+  EXPECT_EQ(read(watch, events, sizeof events), -1) << "the file behind a hard link was opened";
+  close(watch);
 
   for (const auto& c : cases) EXPECT_EQ(!exists(c.name), c.removed) << c.name;
   EXPECT_EQ(read_text("savedgame.sav.backup"), "some text");
   EXPECT_TRUE(exists("hiscores.lua.77-00000000.tmp")) << "a write in progress was removed";
   EXPECT_EQ(read_text("savedgame.sav.78-00000000.tmp/inside"), "kept");
   EXPECT_EQ(read_text("savedgame.sav.79-00000000.tmp"), "not ours");
+  EXPECT_TRUE(exists("hiscores.lua.80-00000000.tmp"));
   EXPECT_EQ(read_text("elsewhere"), "not ours");
 
   // Once its writer is gone (the kernel drops the lock), it is a leftover.
