@@ -23,8 +23,9 @@ constexpr long instruction_budget = 1'000'000;
 // The compiles of the most demanding texts found within the file cap take
 // under 150 KB. The cap also bounds the slowest single instruction, which
 // the clock cannot stop midway: a table's rehash, when every key was chosen
-// to land in one slot, costs the square of its keys (1.1 s at 4 MB, 5 ms at
-// this cap).
+// to land in one slot, costs the square of its keys (1.1 s at 4 MB). At this
+// cap the largest is 4,096 keys rehashed into a part of the same size, old
+// and new nodes held at once: about 23 ms.
 constexpr std::size_t memory_cap = 256u << 10;  // 256 KB
 // The clock is read at every instruction, so a run ends within its slowest
 // instruction of the budget's end.

@@ -86,6 +86,19 @@ std::string colliding_keys(int keys, int stride) {
          "] = true end";
 }
 
+// The slowest single instruction found: a full part of 4096 nodes whose
+// keys `key` (of j, from `first` on) all land in one slot, rehashed into the
+// same size. Removing a key leaves its node in place, dead, so the next key
+// finds no free node, and the rehash moves all 4096 at once, walking the
+// chain for each; old and new nodes together fit the memory cap.
+std::string colliding_keys_rehashed_in_place(const std::string& key, int first) {
+  return "local function k(j) return " + key +
+         " end local t = {} for j = " + std::to_string(first) + ", " +
+         std::to_string(first + 4095) + " do t[k(j)] = true end t[k(" +
+         std::to_string(first + 4095) + ")] = nil t[k(" + std::to_string(first + 4096) +
+         ")] = true";
+}
+
 // Few instructions, each slow: the longest texts a run can make, compared
 // without end, which only the clock stops.
 const std::string endless_compares =
@@ -210,9 +223,16 @@ TEST_F(bad_input, every_load_ends_within_its_time_bound) {
       {"a long string", filling_the_cap(calls + "x = [[", "a", "]]"), runs},
       {"nesting past the compiler's limit", filling_the_cap(calls + "x = ", "(", ""), not_compiled,
        "C stack overflow"},
-      // 2048 keys moved at once take about 5 ms; twice as many need more
-      // memory than a run may have.
+      // 2049 keys moved into a part twice as large take about 5 ms; into
+      // one four times as large, they need more memory than a run may have.
       {"colliding keys at the memory cap", calls + colliding_keys(2049, 4095), runs},
+      // About 21 ms here: integers j * 4095 share the slot of 4096 nodes.
+      {"colliding keys rehashed in place", calls + colliding_keys_rehashed_in_place("j * 4095", 1),
+       runs},
+      // About 23 ms here: floats in [0.5, 1) whose hash, their mantissa as an
+      // integer, is a multiple of 4095.
+      {"colliding float keys rehashed in place",
+       calls + colliding_keys_rehashed_in_place("j * 4095 / 2147483648", 262209), runs},
       {"colliding keys past the memory cap", calls + colliding_keys(4097, 8191), stopped_running,
        "not enough memory"},
       {"the endless loop", calls + "while true do end", stopped_running,
