@@ -9,9 +9,7 @@
 
 #include <chrono>
 #include <climits>
-#include <clocale>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "harness/harness.h"
@@ -114,31 +112,6 @@ const std::string collating_compare =
 const std::string endless_collating_compares =
     "local a = '\\u{1FFFF}' for i = 1, 14 do a = a .. a end local b = a .. '?' "
     "while true do local _ = a < b end";
-
-// The locale most desktops run in, made from the distribution's locale
-// sources into `folder` (a fresh machine has none compiled), and set for the
-// whole process as the message-box library sets the player's. Put back to
-// "C" when it ends.
-class collating_locale {
- public:
-  explicit collating_locale(const std::string& folder) {
-    const std::string make =
-        "localedef -i en_US -f UTF-8 '" + folder + "/en_US.UTF-8' >/dev/null 2>&1";
-    if (std::system(make.c_str()) != 0) return;
-    setenv("LOCPATH", folder.c_str(), 1);
-    set = std::setlocale(LC_ALL, name) != nullptr;
-  }
-  ~collating_locale() {
-    std::setlocale(LC_ALL, "C");
-    unsetenv("LOCPATH");
-  }
-  collating_locale(const collating_locale&) = delete;
-  collating_locale& operator=(const collating_locale&) = delete;
-  // True while the process's locale sorts "a" before "B", as "C" does not.
-  static bool collates() { return std::strcoll("a", "B") < 0; }
-  static constexpr const char* name = "en_US.UTF-8";
-  bool set = false;
-};
 
 // The number in a clock-stopped load's error line, or -1.
 int stopped_after_ms(const std::string& err) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -59,6 +61,31 @@ inline run_output run_script(const std::string& text) {
 
 // True when the real interpreter is on this machine.
 inline bool have_lua_interpreter() { return std::system("command -v lua5.4 >/dev/null 2>&1") == 0; }
+
+// The locale most desktops run in, made from the distribution's locale
+// sources into `folder` (a fresh machine has none compiled), and set for the
+// whole process as the message-box library sets the player's. Put back to
+// "C" when it ends.
+class collating_locale {
+ public:
+  explicit collating_locale(const std::string& folder) {
+    const std::string make =
+        "localedef -i en_US -f UTF-8 '" + folder + "/en_US.UTF-8' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return;
+    setenv("LOCPATH", folder.c_str(), 1);
+    set = std::setlocale(LC_ALL, name) != nullptr;
+  }
+  ~collating_locale() {
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+  }
+  collating_locale(const collating_locale&) = delete;
+  collating_locale& operator=(const collating_locale&) = delete;
+  // True while the process's locale sorts "a" before "B", as "C" does not.
+  static bool collates() { return std::strcoll("a", "B") < 0; }
+  static constexpr const char* name = "en_US.UTF-8";
+  bool set = false;
+};
 
 class in_temp_dir : public ::testing::Test {
  protected:

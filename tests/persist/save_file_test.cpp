@@ -128,16 +128,24 @@ TEST_F(save_file, new_game_after_floor_1_byte_for_byte) {
   EXPECT_EQ(files, 1);
 }
 
+// Written and read under "C" and under the player's locale alike: the file
+// and every value stay the same.
 TEST_F(save_file, round_trip_of_every_value) {
-  set_every_saved_value();
-  app.writeSaveFile();
-  EXPECT_NE(read_text("savedgame.sav").find("player_score = -2147483643\n"), std::string::npos);
-  harness::reset();
-  const run_output r = run_file("savedgame.sav");
-  EXPECT_EQ(r.result, 0);
-  EXPECT_EQ(r.out, "-- Loading file: savedgame.sav\n");
-  EXPECT_EQ(r.err, "");
-  expect_every_saved_value();
+  const collating_locale player_locale(dir);
+  ASSERT_TRUE(player_locale.set) << "cannot make " << collating_locale::name;
+  for (const char* locale : {"C", collating_locale::name}) {
+    SCOPED_TRACE(locale);
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
+    set_every_saved_value();
+    app.writeSaveFile();
+    EXPECT_NE(read_text("savedgame.sav").find("player_score = -2147483643\n"), std::string::npos);
+    harness::reset();
+    const run_output r = run_file("savedgame.sav");
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.out, "-- Loading file: savedgame.sav\n");
+    EXPECT_EQ(r.err, "");
+    expect_every_saved_value();
+  }
 }
 
 // Every value at its widest, every name all escapes: both files stay under
