@@ -20,6 +20,6 @@ constexpr std::chrono::milliseconds load_time_budget{1000};
 // or is stopped leaves its error message on standard error, behind "-- " and
 // as the interpreter gives it (one line, unless it quotes a text of the file
 // that spans lines), and gives false; the calls it made before stay, for
-// the caller to keep or undo. `file` names the chunk in the error messages, as the interpreter's
-// file loader would.
+// the caller to keep or undo. `file` names the chunk in the error messages,
+// as the interpreter's file loader would.
 bool run_script_text(const char* file, std::string_view text, load_clock::time_point started);
