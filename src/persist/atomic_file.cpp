@@ -238,10 +238,10 @@ void remove_unfinished_writes() {
     // A lock that cannot be taken belongs to a writer that is still alive.
     // Taken, it is held until the name is gone, and the name must still be
     // the file that was locked: a writer that lost the race to lock its own
-    // new file sees the name gone and starts again. A file given a second
-    // name since it was pinned is left alone too.
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-        flock(fd, LOCK_EX | LOCK_NB) == 0 && name_is_file(name, fd))
+    // new file sees the name gone and starts again. The file is the regular
+    // one pinned, but one given a second name since is left alone too.
+    if (fstat(fd, &st) == 0 && st.st_nlink == 1 && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        name_is_file(name, fd))
       unlink(name.c_str());
     close(fd);
   }

@@ -218,9 +218,9 @@ TEST_F(bad_input, every_load_ends_within_its_time_bound) {
   const collating_locale player_locale(dir);
   ASSERT_TRUE(player_locale.set) << "cannot make " << collating_locale::name;
   ASSERT_TRUE(collating_locale::collates());
-  for (const char* locale : {"C", collating_locale::name})
+  for (const char* locale : {"C", collating_locale::name}) {
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
     for (const char* file : {"hiscores.lua", "savedgame.sav"}) {
-      ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
       for (const auto& c : cases) {
         const std::string what = std::string(locale) + ", " + file + ", " + c.what;
         if (c.end != too_large) {
@@ -255,6 +255,7 @@ TEST_F(bad_input, every_load_ends_within_its_time_bound) {
         EXPECT_EQ(collating_locale::collates(), locale != std::string("C")) << what;
       }
     }
+  }
 }
 
 // A compile that outlasts the budget (no text within the file cap does, on
